@@ -1,0 +1,29 @@
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "calc/calc.h"
+
+namespace calc {
+
+CalcError::CalcError(CalcErrorKind kind, std::string message)
+    : std::runtime_error(message), kind_(kind), message_(std::move(message)) {}
+
+CalcError CalcError::InvalidNumber(std::string_view text) {
+    std::string message;
+    message.reserve(text.size() + 40);
+    message += '\'';
+    message += text;
+    message += "' is not a valid floating point value";
+    return CalcError(CalcErrorKind::InvalidNumber, message);
+}
+
+CalcError CalcError::DivisionByZero() {
+    return CalcError(CalcErrorKind::DivisionByZero, "Floating point division by zero");
+}
+
+CalcError CalcError::Overflow() {
+    return CalcError(CalcErrorKind::Overflow, "Floating point overflow");
+}
+
+}  // namespace calc

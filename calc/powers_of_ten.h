@@ -1,0 +1,14 @@
+// Power-of-ten scaling shared by parsing and formatting.
+#pragma once
+
+namespace calc::detail {
+
+// value × 10^exponent for exponent ≥ 0, value / 10^−exponent otherwise,
+// applied as up to three rounded factors in this order: 10^(e mod 32),
+// 10^(32 × ((e div 32) mod 16)) and 10^(512 × (e div 512)), e = |exponent|.
+// Factors equal to 1 are skipped. A 10^(512 × k) beyond the extended range is
+// applied in steps of 10^4608, so a long run of fraction digits still scales
+// a large accumulated value correctly.
+long double ScaleByPowerOfTen(long double value, long long exponent);
+
+}  // namespace calc::detail
