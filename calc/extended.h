@@ -16,16 +16,24 @@ namespace calc::detail {
 // Makes sure `value` has really been computed (and, for a narrower type, really
 // been rounded) at this point of the program, so that the compiler can neither
 // fold nor move the operation past a test of the floating-point flags.
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+// In an x87 register for extended values; in an SSE register for doubles,
+// which a conversion from extended reaches only once rounded.
+inline long double Materialize(long double value) noexcept {
+    asm volatile("" : "+t"(value) : : "memory");
+    return value;
+}
+inline double Materialize(double value) noexcept {
+    asm volatile("" : "+x"(value) : : "memory");
+    return value;
+}
+#else
 template <typename T>
 inline T Materialize(T value) noexcept {
-#if defined(__GNUC__)
-    asm volatile("" : "+m"(value) : : "memory");
-    return value;
-#else
     volatile T held = value;
     return held;
-#endif
 }
+#endif
 
 // Clears the given exception flags, cheaply when none is raised (the usual case).
 inline void ClearFlags(int flags) noexcept {

@@ -1,6 +1,8 @@
 // The oscillator frequency F = 1.1 / (R × C) and the whole text-to-text
 // calculation.
 #include <cfenv>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -37,6 +39,9 @@ CalcState gState;
 
 // A parsed value rounded to double; beyond the double range it is an overflow.
 double ToDouble(long double value) {
+    if (std::fabs(value) <= std::numeric_limits<double>::max()) {
+        return static_cast<double>(value);  // cannot overflow
+    }
     detail::ClearFlags(FE_OVERFLOW);
     const double rounded = detail::Materialize(static_cast<double>(value));
     if (std::fetestexcept(FE_OVERFLOW) != 0) {

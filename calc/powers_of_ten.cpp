@@ -58,7 +58,10 @@ long double ApplyPower(long double value, unsigned long long power, Step step) {
 }  // namespace
 
 long double ScaleByPowerOfTen(long double value, long long exponent) {
-    if (exponent >= 0) {
+    if (exponent == 0) {
+        return value;
+    }
+    if (exponent > 0) {
         return ApplyPower(value, static_cast<unsigned long long>(exponent),
                           [](long double v, long double p) { return v * p; });
     }

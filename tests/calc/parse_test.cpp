@@ -163,9 +163,14 @@ TEST_P(ParseTest, EmptyTextGivesNothingBetweenTheQuotes) {
                     "'' is not a valid floating point value");
 }
 
-TEST_P(ParseTest, AStaleOverflowFlagDoesNotRejectAGoodText) {
-    std::feraiseexcept(FE_OVERFLOW | FE_INVALID);
-    EXPECT_EQ(ParseDecimalText("12"), 12.0L);
+TEST_P(ParseTest, FlagsLeftRaisedByOtherCodeDoNotRejectAGoodText) {
+    // A short text, a long run of digits, and a large exponent take the three
+    // ways through the parser's overflow check.
+    for (const char* text : {"12", "123456789012345678901234567890", "1e4910"}) {
+        SCOPED_TRACE(text);
+        std::feraiseexcept(FE_OVERFLOW | FE_INVALID);
+        EXPECT_NO_THROW(ParseDecimalText(text));
+    }
 }
 
 TEST_P(ParseTest, DigitsAfterTheExponentLimitAreLeftOver) {
