@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the calculator needs, only those missing.
+# Usage: tools/setup.sh GROUP...   where GROUP is build, run, test or bench.
+set -euo pipefail
+
+declare -A groups=(
+    [build]="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev"
+    [run]="fonts-liberation fonts-dejavu-core"
+    [test]="libgtest-dev xvfb xauth xdotool x11-utils imagemagick"
+    [bench]="libbenchmark-dev xvfb xauth x11-utils"
+)
+
+wanted=()
+for group in "$@"; do
+    [[ -n "${groups[$group]:-}" ]] || { echo "setup: unknown group '$group'" >&2; exit 2; }
+    read -r -a packages <<<"${groups[$group]}"
+    wanted+=("${packages[@]}")
+done
+
+missing=()
+for package in "${wanted[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=""
+[[ $(id -u) -eq 0 ]] || sudo="sudo"
+echo "setup: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
