@@ -1,0 +1,35 @@
+// The calculator's entry point: the start-up order, the event loop, and the
+// shut-down.
+#include "app/application.h"
+#include "app/decimal_separator.h"
+#include "app/floating_point.h"
+#include "calc/calc_state.h"
+#include "ui/Unit1.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+
+int main(int argc, char** argv) {
+    // 1. The floating-point environment and the decimal separator.
+    app::SetUpFloatingPoint();
+    app::RefreshDecimalSeparator();
+
+    int exitCode = 0;
+    {
+        // 2-3. The application object, with its title and icon.
+        app::Application application(argc, argv);
+
+        // 4. The main window (its creation sets the unit label), hidden.
+        TForm1 form1;
+        // 5-6. The About and Help windows, hidden; the menu shows them modally.
+        TForm3 form3;
+        TForm4 form4;
+        form1.UseDialogs(&form3, &form4);
+
+        // 7. Run: show the main window and dispatch events until it closes.
+        form1.show();
+        exitCode = app::Application::exec();
+    }  // 8. The windows and the application object are destroyed here.
+
+    calc::ReleaseCalcState();
+    return exitCode;
+}

@@ -1,0 +1,171 @@
+// The application layer: the title rule, the decimal separator from the
+// locale, the error box and the guarded dispatch of handlers.
+#include <QAbstractButton>
+#include <QEvent>
+#include <QPushButton>
+#include <QtTest>
+#include <stdexcept>
+
+#include "app/application.h"
+#include "app/application_title.h"
+#include "app/decimal_separator.h"
+#include "app/dispatch.h"
+#include "app/error_box.h"
+#include "calc/calc.h"
+#include "modal_boxes.h"
+
+class AppTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+            qunsetenv(variable);
+        }
+        calc::NumberFormatSettings::setDecimalSeparator('.');
+    }
+
+    void title_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "/usr/bin/tl494" << "tl494";
+        QTest::newRow("two dots") << "/opt/x/CALC.V2.EXE" << "Calc";
+        QTest::newRow("upper case") << "/opt/TL494" << "Tl494";
+        QTest::newRow("cyrillic") << QString::fromUtf8("/opt/КАЛЬКУЛЯТОР.ЕХЕ")
+                                  << QString::fromUtf8("Калькулятор");
+        QTest::newRow("first letter kept") << QString::fromUtf8("/opt/жУК") << QString::fromUtf8("жук");
+        QTest::newRow("dot first") << "/opt/.hidden" << "";
+        QTest::newRow("dots in folders") << "/opt/v1.2/Calc" << "Calc";
+        QTest::newRow("no folder") << "MIXED.Case" << "Mixed";
+    }
+    void title() {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(app::ApplicationTitleFromPath(path), title);
+    }
+
+    void separator_data() {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<char>("separator");
+        QTest::newRow("Russian") << QByteArray("ru_RU.UTF-8") << ',';
+        QTest::newRow("Russian, no codeset") << QByteArray("ru_RU") << ',';
+        QTest::newRow("German with modifier") << QByteArray("de_DE@euro") << ',';
+        QTest::newRow("English") << QByteArray("en_US.UTF-8") << '.';
+        QTest::newRow("C") << QByteArray("C") << '.';
+        QTest::newRow("C.UTF-8") << QByteArray("C.UTF-8") << '.';
+        QTest::newRow("POSIX") << QByteArray("POSIX") << '.';
+        QTest::newRow("empty") << QByteArray() << '.';
+        QTest::newRow("unknown") << QByteArray("xx_QQ.UTF-8") << '.';
+        // The Arabic decimal separator is not an ASCII character.
+        QTest::newRow("Arabic (Egypt)") << QByteArray("ar_EG.UTF-8") << '.';
+    }
+    void separator() {
+        QFETCH(QByteArray, locale);
+        QFETCH(char, separator);
+        QCOMPARE(app::DecimalSeparatorOf(locale), separator);
+    }
+
+    void localeVariablesAreReadInPosixOrder_data() {
+        QTest::addColumn<QByteArray>("lcAll");
+        QTest::addColumn<QByteArray>("lcNumeric");
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<QByteArray>("used");
+        QTest::newRow("LC_ALL first") << QByteArray("ru_RU") << QByteArray("en_US") << QByteArray("de_DE") << QByteArray("ru_RU");
+        QTest::newRow("then LC_NUMERIC") << QByteArray() << QByteArray("en_US") << QByteArray("de_DE") << QByteArray("en_US");
+        QTest::newRow("then LANG") << QByteArray() << QByteArray() << QByteArray("de_DE") << QByteArray("de_DE");
+        QTest::newRow("none") << QByteArray() << QByteArray() << QByteArray() << QByteArray();
+    }
+    void localeVariablesAreReadInPosixOrder() {
+        QFETCH(QByteArray, lcAll);
+        QFETCH(QByteArray, lcNumeric);
+        QFETCH(QByteArray, lang);
+        QFETCH(QByteArray, used);
+        qputenv("LC_ALL", lcAll);
+        qputenv("LC_NUMERIC", lcNumeric);
+        qputenv("LANG", lang);
+        QCOMPARE(app::NumericLocaleName(), used);
+    }
+
+    void localeChangeRefreshesTheSeparator() {
+        qputenv("LC_NUMERIC", "ru_RU.UTF-8");
+        QCOMPARE(calc::NumberFormatSettings::decimalSeparator(), '.');
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(qApp, &change);
+        QCOMPARE(calc::NumberFormatSettings::decimalSeparator(), ',');
+
+        qputenv("LC_NUMERIC", "en_GB.UTF-8");
+        QCoreApplication::sendEvent(qApp, &change);
+        QCOMPARE(calc::NumberFormatSettings::decimalSeparator(), '.');
+    }
+
+    void errorBoxText_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
+        QTest::newRow("quote") << "'x' is not a valid floating point value"
+                               << "'x' is not a valid floating point value.";
+        QTest::newRow("period") << "Done." << "Done.";
+        QTest::newRow("parenthesis") << "Failed (x)" << "Failed (x)";
+        QTest::newRow("exclamation") << "Failed!" << "Failed!";
+        QTest::newRow("hyphen, below the period") << "a-" << "a-";
+        QTest::newRow("slash, above the period") << "a/" << "a/.";
+        QTest::newRow("cyrillic") << QString::fromUtf8("Ошибка") << QString::fromUtf8("Ошибка.");
+        QTest::newRow("empty") << "" << "";
+    }
+    void errorBoxText() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(app::ErrorBoxText(message), shown);
+    }
+
+    void errorBoxIsACriticalPlainTextBoxWithOneButton() {
+        const auto boxes = CloseBoxesDuring([] { app::ShowErrorBox("<b>1</b> & more"); });
+        QCOMPARE(boxes.size(), std::size_t{1});
+        QCOMPARE(boxes[0].title, app::ApplicationTitle());
+        QCOMPARE(boxes[0].text, QString("<b>1</b> & more."));
+        QCOMPARE(boxes[0].format, Qt::PlainText);
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(boxes[0].modality, Qt::ApplicationModal);
+    }
+
+    void handlerErrorsReachTheBoxAndTheLoopCarriesOn() {
+        QPushButton button;
+        int calls = 0;
+        app::ConnectHandler(&button, &QPushButton::clicked, &button, [&calls] {
+            ++calls;
+            if (calls == 1) {
+                throw calc::CalcError::Overflow();
+            }
+            if (calls == 2) {
+                throw std::runtime_error("Out of paper!");
+            }
+        });
+        const auto boxes = CloseBoxesDuring([&button] {
+            button.click();
+            button.click();
+            button.click();
+        });
+        QCOMPARE(calls, 3);
+        QCOMPARE(boxes.size(), std::size_t{2});
+        QCOMPARE(boxes[0].text, QString("Floating point overflow."));
+        QCOMPARE(boxes[1].text, QString("Out of paper!"));
+    }
+
+    void handlersReceiveTheSignalsArguments() {
+        QPushButton button;
+        button.setCheckable(true);
+        bool last = false;
+        app::ConnectHandler(&button, &QPushButton::toggled, &button, [&last](bool on) { last = on; });
+        button.click();
+        QVERIFY(last);
+    }
+};
+
+int main(int argc, char** argv) {
+    app::Application application(argc, argv);
+    AppTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "app_test.moc"

@@ -1,0 +1,21 @@
+// The About window: version, release date and developer.
+#pragma once
+
+#include <QDialog>
+
+#include "ui_Unit3.h"
+
+class TForm3 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TForm3(QWidget* parent = nullptr);
+
+    const Ui::TForm3& controls() const { return ui; }
+
+public slots:
+    void Button1Click();
+
+private:
+    Ui::TForm3 ui;
+};

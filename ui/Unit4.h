@@ -1,0 +1,22 @@
+// The Help window: what the program is for and how to reach its author.
+#pragma once
+
+#include <QDialog>
+
+#include "ui_Unit4.h"
+
+class TForm4 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TForm4(QWidget* parent = nullptr);
+
+    const Ui::TForm4& controls() const { return ui; }
+
+public slots:
+    void Label4Click();
+    void Button1Click();
+
+private:
+    Ui::TForm4 ui;
+};
