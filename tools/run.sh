@@ -7,4 +7,8 @@ bash tools/setup.sh build run
 
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
-echo "Built the calculation library (build/release). The window comes with the application."
+if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
+    echo "No display: set DISPLAY (an X server) or WAYLAND_DISPLAY to see the calculator." >&2
+    exit 1
+fi
+exec ./build/release/app/tl494

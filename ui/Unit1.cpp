@@ -75,6 +75,7 @@ void TForm1::Button1Click() {
     const std::string result = calc::CalculateFromText(ui.Edit1->text().toStdString(),
                                                        ui.Edit2->text().toStdString(), *unit);
     ui.Edit3->setText(ToQString(result));
+    ui.Edit3->setCursorPosition(0);  // a long result shows its leading digits
 }
 
 void TForm1::UseDialogs(QDialog* about, QDialog* help) {

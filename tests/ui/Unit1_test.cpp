@@ -81,6 +81,7 @@ private slots:
         const auto boxes = CloseBoxesDuring([this] { QTest::mouseClick(ui().Button1, Qt::LeftButton); });
         QCOMPARE(boxes.size(), std::size_t{0});
         QCOMPARE(ui().Edit3->text(), shown);
+        QCOMPARE(ui().Edit3->cursorPosition(), 0);  // the leading digits are in view
     }
 
     void errorsReachTheBoxAndKeepTheResult_data() {
