@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the Debian package, checks it with lintian, installs it with apt-get
+# and runs the end-to-end test against the installed program; then removes it.
+# Usage: package_test.sh BUILD-FOLDER E2E-SCRIPT
+set -euo pipefail
+build=$(readlink -f "${1:?usage: package_test.sh BUILD-FOLDER E2E-SCRIPT}")
+e2e=$(readlink -f "${2:?}")
+[[ $(id -u) -eq 0 ]] || { echo "SKIP: installing a package needs root"; exit 77; }
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+cd "$out"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" || {
+    cat "$out/cpack.log"; exit 1; }
+deb=$(ls "$out"/tl494_*.deb)
+
+lintian --fail-on error --allow-root "$deb"
+echo "ok: lintian reports no errors on $(basename "$deb")"
+
+apt-get install -y -qq --reinstall "$deb" >"$out/apt.log" 2>&1 || { cat "$out/apt.log"; exit 1; }
+trap 'apt-get remove -y -qq tl494 >/dev/null 2>&1 || true; rm -rf "$out"' EXIT
+for file in /usr/bin/tl494 /usr/share/applications/org.tl494.Calculator.desktop \
+            /usr/share/metainfo/org.tl494.Calculator.metainfo.xml \
+            /usr/share/icons/hicolor/32x32/apps/org.tl494.Calculator.png \
+            /usr/share/icons/hicolor/scalable/apps/org.tl494.Calculator.svg \
+            /usr/share/man/man1/tl494.1.gz /usr/share/doc/tl494/copyright; do
+    [[ -f $file ]] || { echo "FAIL: $file is not installed" >&2; exit 1; }
+done
+desktop-file-validate /usr/share/applications/org.tl494.Calculator.desktop
+appstreamcli validate --no-net /usr/share/metainfo/org.tl494.Calculator.metainfo.xml >/dev/null
+echo "ok: installed with apt-get; the installed desktop entry and metadata validate"
+
+bash "$e2e" /usr/bin/tl494
