@@ -3,6 +3,9 @@
 #include <QEvent>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 #include <QStyle>
 
 #include "app/decimal_separator.h"
@@ -14,6 +17,19 @@ namespace {
 // fonts with Cyrillic glyphs stand in for it.
 constexpr auto kWindowsFont = "MS Sans Serif";
 
+// The application icon, kept as raw pixels: decoding a PNG would load every
+// image format plugin at start-up.
+QIcon LoadIcon() {
+    constexpr int kSide = 32;
+    const QByteArray pixels = QResource(QStringLiteral(":/icons/tl494-32.rgba")).uncompressedData();
+    if (pixels.size() != kSide * kSide * 4) {
+        return {};
+    }
+    const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), kSide, kSide,
+                       QImage::Format_RGBA8888);
+    return QIcon(QPixmap::fromImage(image));  // the pixmap holds its own copy
+}
+
 }  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
@@ -24,7 +40,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // The windows are laid out in fixed pixels for captions that sit on the
     // frame of their group boxes, as Qt's classic "Windows" style draws them.
     setStyle(QStringLiteral("Windows"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tl494.png")));
+    setWindowIcon(LoadIcon());
 }
 
 bool Application::event(QEvent* event) {

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmarks; each prints its ratios against the
-# standard library equivalents at the end.
+# Builds and runs the benchmarks: the number conversions against the standard
+# library's equivalents, then the start-up of the calculator against a minimal
+# Qt window under Xvfb. Each prints its ratios at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash tools/setup.sh build bench
+bash tools/setup.sh build run bench
 
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$(nproc)"
-./build/bench/bench/calc_bench --benchmark_min_time=0.5 "$@"
+./build/bench/bench/calc_bench --benchmark_min_time=0.5
+echo
+bash bench/startup/startup_bench.sh build/bench/app/tl494 build/bench/bench/minimal_window 15

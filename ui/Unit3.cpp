@@ -1,11 +1,9 @@
 #include "ui/Unit3.h"
 
 #include "app/dispatch.h"
-#include "ui/fit_labels.h"
 
-TForm3::TForm3(QWidget* parent) : QDialog(parent) {
+TForm3::TForm3(QWidget* parent) : FittedDialog(parent) {
     ui.setupUi(this);
-    FitLabelsToText(this);
     app::ConnectHandler(ui.Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 

@@ -1,11 +1,11 @@
 // The About window: version, release date and developer.
 #pragma once
 
-#include <QDialog>
+#include "ui/fit_labels.h"
 
 #include "ui_Unit3.h"
 
-class TForm3 : public QDialog {
+class TForm3 : public FittedDialog {
     Q_OBJECT
 
 public:

@@ -4,14 +4,12 @@
 #include <QUrl>
 
 #include "app/dispatch.h"
-#include "ui/fit_labels.h"
 #include "author_contacts.h"
 
-TForm4::TForm4(QWidget* parent) : QDialog(parent) {
+TForm4::TForm4(QWidget* parent) : FittedDialog(parent) {
     ui.setupUi(this);
     ui.Label2->setText(ui.Label2->text() + QString::fromUtf8(contacts::kAuthorIcq));
     ui.Label4->setText(QString::fromUtf8(contacts::kAuthorEmail));
-    FitLabelsToText(this);
     app::ConnectHandler(ui.Label4, &ClickableLabel::clicked, this, [this] { Label4Click(); });
     app::ConnectHandler(ui.Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }

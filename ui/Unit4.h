@@ -1,11 +1,11 @@
 // The Help window: what the program is for and how to reach its author.
 #pragma once
 
-#include <QDialog>
+#include "ui/fit_labels.h"
 
 #include "ui_Unit4.h"
 
-class TForm4 : public QDialog {
+class TForm4 : public FittedDialog {
     Q_OBJECT
 
 public:

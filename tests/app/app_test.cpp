@@ -1,6 +1,8 @@
 // The application layer: the title rule, the decimal separator from the
 // locale, the error box and the guarded dispatch of handlers.
 #include <QAbstractButton>
+#include <QIcon>
+#include <QImage>
 #include <QEvent>
 #include <QPushButton>
 #include <QtTest>
@@ -150,6 +152,15 @@ private slots:
         QCOMPARE(boxes.size(), std::size_t{2});
         QCOMPARE(boxes[0].text, QString("Floating point overflow."));
         QCOMPARE(boxes[1].text, QString("Out of paper!"));
+    }
+
+    void theApplicationHasItsIcon() {
+        const QIcon icon = QApplication::windowIcon();
+        QVERIFY(!icon.isNull());
+        const QImage image = icon.pixmap(32, 32).toImage();
+        QCOMPARE(image.size(), QSize(32, 32));
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);          // a transparent corner
+        QCOMPARE(image.pixelColor(16, 16).alpha(), 255);      // the chip's body
     }
 
     void handlersReceiveTheSignalsArguments() {

@@ -16,15 +16,9 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# A display of our own.
-for n in $(seq 80 120); do
-    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+source "$(dirname "$0")/../support/xvfb.sh"
+start_xvfb "$work/xvfb.log" || fail "Xvfb did not start"
+pids+=("$XVFB_PID")
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
@@ -71,12 +65,20 @@ open_menu_entry() {  # $1: how many times Down to press in the open menu
 }
 
 start() {  # $1: executable, then the environment's locale
-    local copy=$1 locale=$2
-    LC_ALL=$locale "$copy" >"$work/app.log" 2>&1 &
-    app=$!
-    pids+=("$app")
-    main=$(window_named "$app" TL494) || fail "no main window"
-    xdotool windowfocus --sync "$main"
+    local copy=$1 locale=$2 attempt
+    for attempt in 1 2 3; do
+        LC_ALL=$locale "$copy" >"$work/app.log" 2>&1 &
+        app=$!
+        pids+=("$app")
+        if main=$(window_named "$app" TL494); then
+            xdotool windowfocus --sync "$main"
+            return 0
+        fi
+        # Now and then a start cannot connect to Xvfb; try again, but only then.
+        kill -0 "$app" 2>/dev/null && break
+    done
+    cat "$work/app.log" >&2
+    fail "no main window"
 }
 
 # 1. A copy named CALC.V2.EXE with Russian regional settings.

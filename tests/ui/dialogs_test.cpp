@@ -181,6 +181,8 @@ private slots:
         QCOMPARE(ui.Label1->palette().color(QPalette::WindowText), QColor("#800000"));
         QVERIFY(ui.Label1->font().bold());
         QCOMPARE(form3_->size(), QSize(201, 154));
+        form3_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form3_.get()));
         for (QLabel* label : {ui.Label2, ui.Label3, ui.Label4}) {
             QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
         }

@@ -1,0 +1,22 @@
+# Sourced by scripts that need an X server of their own.
+# start_xvfb LOG: starts Xvfb on a free display, exports DISPLAY and sets
+# XVFB_PID. A display counts as free when neither its socket nor its lock
+# exists and our own server stays up on it.
+start_xvfb() {
+    local log=$1 n
+    for n in $(shuf -i 100-999 -n 40); do
+        [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$log" 2>&1 &
+        XVFB_PID=$!
+        for _ in $(seq 100); do
+            kill -0 "$XVFB_PID" 2>/dev/null || break
+            if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+                export DISPLAY=":$n"
+                return 0
+            fi
+            sleep 0.05
+        done
+        kill "$XVFB_PID" 2>/dev/null || true
+    done
+    return 1
+}
