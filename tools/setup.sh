@@ -6,7 +6,7 @@ set -euo pipefail
 declare -A groups=(
     [build]="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev"
     [run]="fonts-liberation fonts-dejavu-core"
-    [test]="libgtest-dev xvfb xauth xdotool xclip x11-utils imagemagick desktop-file-utils appstream lintian dpkg-dev binutils-mingw-w64-x86-64"
+    [test]="libgtest-dev xvfb xauth xdotool xclip x11-utils desktop-file-utils appstream lintian dpkg-dev binutils-mingw-w64-x86-64"
     [bench]="libbenchmark-dev xvfb xauth xdotool x11-utils time"
 )
 
