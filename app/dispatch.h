@@ -9,16 +9,15 @@
 
 #include <QObject>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 namespace app {
 
-// Runs `handler`; an error it throws is shown in an error box.
-template <typename Handler>
-void RunHandler(Handler&& handler) noexcept;
-
+// Shows an error that a handler threw in an error box.
 void ShowHandlerError(std::exception_ptr error) noexcept;
 
+// Runs `handler`; an error it throws is shown in an error box.
 template <typename Handler>
 void RunHandler(Handler&& handler) noexcept {
     try {

@@ -1,6 +1,5 @@
 #include "ui/Unit1.h"
 
-#include <QLabel>
 #include <QRadioButton>
 #include <QString>
 #include <array>
