@@ -20,9 +20,14 @@ namespace {
 constexpr std::array<std::string_view, 6> kTexts = {"4.7", "10", "2.2", "1000", "0.5", "1e-3"};
 
 // Typical frequencies shown, and the inputs themselves.
-constexpr std::array<double, 8> kValues = {23404.255319148935, 11000.0, 366.66666666666669,
-                                           4400000000.0,       106382.97872340426, 1100.0,
-                                           4.7,                0.001};
+constexpr std::array<double, 8> kValues = {23404.255319148935,
+                                           11000.0,
+                                           366.66666666666669,
+                                           4400000000.0,
+                                           106382.97872340426,
+                                           1100.0,
+                                           4.7,
+                                           0.001};
 
 // Pairs of texts for the whole calculation.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kPairs = {
@@ -117,8 +122,8 @@ void BM_Both_StrtoldAndSnprintf(benchmark::State& state) {
     for (auto _ : state) {
         for (const auto& text : texts) {
             char buffer[40];
-            const int length = std::snprintf(buffer, sizeof buffer, "%.15Lg",
-                                             std::strtold(text.c_str(), nullptr));
+            const int length =
+                std::snprintf(buffer, sizeof buffer, "%.15Lg", std::strtold(text.c_str(), nullptr));
             benchmark::DoNotOptimize(std::string(buffer, static_cast<std::size_t>(length)));
         }
     }

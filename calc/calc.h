@@ -113,7 +113,6 @@ double ComputeFrequency(double r, double c, CapacitanceUnit unit);
 //   4. returns FormatGeneral15(F).
 // R, C, F and the text are kept as the last calculation's state (see
 // calc/calc_state.h); on an error F and the text keep their previous values.
-std::string CalculateFromText(std::string_view rText, std::string_view cText,
-                              CapacitanceUnit unit);
+std::string CalculateFromText(std::string_view rText, std::string_view cText, CapacitanceUnit unit);
 
 }  // namespace calc

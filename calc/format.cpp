@@ -41,9 +41,7 @@ int BinaryExponent(double value) {
 
 // 19728 / 65536 approximates log10 2 from below; the estimate of E is exact
 // or off by one, and the scaling below corrects it.
-int EstimateDecimalExponent(int binaryExponent) {
-    return ((binaryExponent * 19728) >> 16) + 1;
-}
+int EstimateDecimalExponent(int binaryExponent) { return ((binaryExponent * 19728) >> 16) + 1; }
 
 struct Decimal {
     std::uint64_t digits;  // d1…d15 as an integer, 10^14 ≤ digits < 10^15

@@ -42,7 +42,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         {ui.N5, &TForm1::N5Click},
     }};
     for (const auto& [action, handler] : entries) {
-        app::ConnectHandler(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        app::ConnectHandler(action, &QAction::triggered, this,
+                            [this, handler] { (this->*handler)(); });
     }
 
     UpdateRadioTabStops();

@@ -1,9 +1,9 @@
 // The application layer: the title rule, the decimal separator from the
 // locale, the error box and the guarded dispatch of handlers.
 #include <QAbstractButton>
+#include <QEvent>
 #include <QIcon>
 #include <QImage>
-#include <QEvent>
 #include <QPushButton>
 #include <QtTest>
 #include <stdexcept>
@@ -30,15 +30,22 @@ private slots:
     void title_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "/usr/bin/tl494" << "tl494";
-        QTest::newRow("two dots") << "/opt/x/CALC.V2.EXE" << "Calc";
-        QTest::newRow("upper case") << "/opt/TL494" << "Tl494";
+        QTest::newRow("plain") << "/usr/bin/tl494"
+                               << "tl494";
+        QTest::newRow("two dots") << "/opt/x/CALC.V2.EXE"
+                                  << "Calc";
+        QTest::newRow("upper case") << "/opt/TL494"
+                                    << "Tl494";
         QTest::newRow("cyrillic") << QString::fromUtf8("/opt/КАЛЬКУЛЯТОР.ЕХЕ")
                                   << QString::fromUtf8("Калькулятор");
-        QTest::newRow("first letter kept") << QString::fromUtf8("/opt/жУК") << QString::fromUtf8("жук");
-        QTest::newRow("dot first") << "/opt/.hidden" << "";
-        QTest::newRow("dots in folders") << "/opt/v1.2/Calc" << "Calc";
-        QTest::newRow("no folder") << "MIXED.Case" << "Mixed";
+        QTest::newRow("first letter kept")
+            << QString::fromUtf8("/opt/жУК") << QString::fromUtf8("жук");
+        QTest::newRow("dot first") << "/opt/.hidden"
+                                   << "";
+        QTest::newRow("dots in folders") << "/opt/v1.2/Calc"
+                                         << "Calc";
+        QTest::newRow("no folder") << "MIXED.Case"
+                                   << "Mixed";
     }
     void title() {
         QFETCH(QString, path);
@@ -72,9 +79,12 @@ private slots:
         QTest::addColumn<QByteArray>("lcNumeric");
         QTest::addColumn<QByteArray>("lang");
         QTest::addColumn<QByteArray>("used");
-        QTest::newRow("LC_ALL first") << QByteArray("ru_RU") << QByteArray("en_US") << QByteArray("de_DE") << QByteArray("ru_RU");
-        QTest::newRow("then LC_NUMERIC") << QByteArray() << QByteArray("en_US") << QByteArray("de_DE") << QByteArray("en_US");
-        QTest::newRow("then LANG") << QByteArray() << QByteArray() << QByteArray("de_DE") << QByteArray("de_DE");
+        QTest::newRow("LC_ALL first") << QByteArray("ru_RU") << QByteArray("en_US")
+                                      << QByteArray("de_DE") << QByteArray("ru_RU");
+        QTest::newRow("then LC_NUMERIC")
+            << QByteArray() << QByteArray("en_US") << QByteArray("de_DE") << QByteArray("en_US");
+        QTest::newRow("then LANG")
+            << QByteArray() << QByteArray() << QByteArray("de_DE") << QByteArray("de_DE");
         QTest::newRow("none") << QByteArray() << QByteArray() << QByteArray() << QByteArray();
     }
     void localeVariablesAreReadInPosixOrder() {
@@ -103,16 +113,23 @@ private slots:
     void errorBoxText_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
+        QTest::newRow("letter") << "Floating point overflow"
+                                << "Floating point overflow.";
         QTest::newRow("quote") << "'x' is not a valid floating point value"
                                << "'x' is not a valid floating point value.";
-        QTest::newRow("period") << "Done." << "Done.";
-        QTest::newRow("parenthesis") << "Failed (x)" << "Failed (x)";
-        QTest::newRow("exclamation") << "Failed!" << "Failed!";
-        QTest::newRow("hyphen, below the period") << "a-" << "a-";
-        QTest::newRow("slash, above the period") << "a/" << "a/.";
+        QTest::newRow("period") << "Done."
+                                << "Done.";
+        QTest::newRow("parenthesis") << "Failed (x)"
+                                     << "Failed (x)";
+        QTest::newRow("exclamation") << "Failed!"
+                                     << "Failed!";
+        QTest::newRow("hyphen, below the period") << "a-"
+                                                  << "a-";
+        QTest::newRow("slash, above the period") << "a/"
+                                                 << "a/.";
         QTest::newRow("cyrillic") << QString::fromUtf8("Ошибка") << QString::fromUtf8("Ошибка.");
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void errorBoxText() {
         QFETCH(QString, message);
@@ -159,15 +176,16 @@ private slots:
         QVERIFY(!icon.isNull());
         const QImage image = icon.pixmap(32, 32).toImage();
         QCOMPARE(image.size(), QSize(32, 32));
-        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);          // a transparent corner
-        QCOMPARE(image.pixelColor(16, 16).alpha(), 255);      // the chip's body
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);      // a transparent corner
+        QCOMPARE(image.pixelColor(16, 16).alpha(), 255);  // the chip's body
     }
 
     void handlersReceiveTheSignalsArguments() {
         QPushButton button;
         button.setCheckable(true);
         bool last = false;
-        app::ConnectHandler(&button, &QPushButton::toggled, &button, [&last](bool on) { last = on; });
+        app::ConnectHandler(&button, &QPushButton::toggled, &button,
+                            [&last](bool on) { last = on; });
         button.click();
         QVERIFY(last);
     }

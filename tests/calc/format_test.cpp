@@ -172,8 +172,7 @@ TEST_P(FormatTest, RandomDoublesOfEveryExponentFollowTheGrammarAndReadBack) {
     EXPECT_GT(checked, 100000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, FormatTest, ::testing::Values(',', '.'),
-                         SeparatorName);
+INSTANTIATE_TEST_SUITE_P(Separators, FormatTest, ::testing::Values(',', '.'), SeparatorName);
 
 TEST(FormatTable, NoValueIsListedTwice) {
     std::set<double> seen;

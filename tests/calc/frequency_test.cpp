@@ -119,8 +119,7 @@ TEST_P(CalculateTest, ACalculationAfterAnErrorSucceeds) {
     EXPECT_EQ(CalculateFromText("1", "1", CapacitanceUnit::Microfarads), "1100");
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, CalculateTest, ::testing::Values(',', '.'),
-                         SeparatorName);
+INSTANTIATE_TEST_SUITE_P(Separators, CalculateTest, ::testing::Values(',', '.'), SeparatorName);
 
 // R × 1000 and scale × C are formed separately in extended precision, then
 // multiplied, and only the quotient is rounded to double. Other orders, or a

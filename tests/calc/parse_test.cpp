@@ -97,13 +97,16 @@ const std::vector<std::string>& RejectedRows() {
         "1 000",
         "\xd9\xa1\xd9\xa2",          // Arabic-Indic digits one, two
         "\xef\xbc\x91\xef\xbc\x92",  // full-width digits one, two
-        "\xc2\xa0" "12",             // no-break space
-        "12\xff",                    // a byte that is not UTF-8
+        "\xc2\xa0"
+        "12",      // no-break space
+        "12\xff",  // a byte that is not UTF-8
         "<b>1</b>",
         "'); DROP TABLE",
         "%s%n%x",
         "\x01",
-        std::string("1\0" "2", 3),  // an embedded NUL
+        std::string("1\0"
+                    "2",
+                    3),  // an embedded NUL
         Repeat('9', 20000),
         "1" + Repeat('0', 4933),
         "1" + Repeat('0', 20000) + "e-20000",
@@ -181,8 +184,7 @@ TEST_P(ParseTest, DigitsAfterTheExponentLimitAreLeftOver) {
     EXPECT_THROW(ParseDecimalText("1e-6000"), calc::CalcError);
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, ParseTest, ::testing::Values(',', '.'),
-                         SeparatorName);
+INSTANTIATE_TEST_SUITE_P(Separators, ParseTest, ::testing::Values(',', '.'), SeparatorName);
 
 TEST(ParseTables, NoRowIsListedTwiceOrOnBothSides) {
     std::set<std::string> seen;

@@ -7,7 +7,8 @@
 // Sets the process-wide decimal separator for one test and restores it after.
 class SeparatorGuard {
 public:
-    explicit SeparatorGuard(char separator) : saved_(calc::NumberFormatSettings::decimalSeparator()) {
+    explicit SeparatorGuard(char separator)
+        : saved_(calc::NumberFormatSettings::decimalSeparator()) {
         calc::NumberFormatSettings::setDecimalSeparator(separator);
     }
     ~SeparatorGuard() { calc::NumberFormatSettings::setDecimalSeparator(saved_); }

@@ -63,10 +63,14 @@ private slots:
         QTest::addColumn<QString>("c");
         QTest::addColumn<int>("radio");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("comma, nanofarads") << ',' << "4,7" << "10" << 1 << "23404,2553191489";
-        QTest::newRow("point, nanofarads") << '.' << "4.7" << "10" << 1 << "23404.2553191489";
-        QTest::newRow("comma, microfarads") << ',' << "1" << "3" << 0 << "366,666666666667";
-        QTest::newRow("point, picofarads") << '.' << "0.5" << "0.5" << 2 << "4400000000";
+        QTest::newRow("comma, nanofarads") << ',' << "4,7"
+                                           << "10" << 1 << "23404,2553191489";
+        QTest::newRow("point, nanofarads") << '.' << "4.7"
+                                           << "10" << 1 << "23404.2553191489";
+        QTest::newRow("comma, microfarads") << ',' << "1"
+                                            << "3" << 0 << "366,666666666667";
+        QTest::newRow("point, picofarads") << '.' << "0.5"
+                                           << "0.5" << 2 << "4400000000";
     }
     void calculates() {
         QFETCH(char, separator);
@@ -78,7 +82,8 @@ private slots:
         Type(ui().Edit1, r);
         Type(ui().Edit2, c);
         QTest::mouseClick(Radio(radio), Qt::LeftButton);
-        const auto boxes = CloseBoxesDuring([this] { QTest::mouseClick(ui().Button1, Qt::LeftButton); });
+        const auto boxes =
+            CloseBoxesDuring([this] { QTest::mouseClick(ui().Button1, Qt::LeftButton); });
         QCOMPARE(boxes.size(), std::size_t{0});
         QCOMPARE(ui().Edit3->text(), shown);
         QCOMPARE(ui().Edit3->cursorPosition(), 0);  // the leading digits are in view
@@ -88,12 +93,25 @@ private slots:
         QTest::addColumn<QString>("r");
         QTest::addColumn<QString>("c");
         QTest::addColumn<QString>("message");
-        QTest::newRow("point with Russian separator") << "4.7" << "10" << "'4.7' is not a valid floating point value.";
-        QTest::newRow("empty resistance") << "" << "10" << "'' is not a valid floating point value.";
-        QTest::newRow("rich text") << "<b>1</b>" << "10" << "'<b>1</b>' is not a valid floating point value.";
-        QTest::newRow("zero") << "0" << "10" << "Floating point division by zero.";
-        QTest::newRow("overflow") << "1e-300" << "1e-300" << "Floating point overflow.";
-        QTest::newRow("input overflow") << "1e400" << "1" << "Floating point overflow.";
+        QTest::newRow("point with Russian separator")
+            << "4.7"
+            << "10"
+            << "'4.7' is not a valid floating point value.";
+        QTest::newRow("empty resistance") << ""
+                                          << "10"
+                                          << "'' is not a valid floating point value.";
+        QTest::newRow("rich text") << "<b>1</b>"
+                                   << "10"
+                                   << "'<b>1</b>' is not a valid floating point value.";
+        QTest::newRow("zero") << "0"
+                              << "10"
+                              << "Floating point division by zero.";
+        QTest::newRow("overflow") << "1e-300"
+                                  << "1e-300"
+                                  << "Floating point overflow.";
+        QTest::newRow("input overflow") << "1e400"
+                                        << "1"
+                                        << "Floating point overflow.";
     }
     void errorsReachTheBoxAndKeepTheResult() {
         QFETCH(QString, r);
@@ -104,7 +122,8 @@ private slots:
         Type(ui().Edit1, r);
         Type(ui().Edit2, c);
         QTest::mouseClick(ui().RadioButton2, Qt::LeftButton);
-        const auto boxes = CloseBoxesDuring([this] { QTest::mouseClick(ui().Button1, Qt::LeftButton); });
+        const auto boxes =
+            CloseBoxesDuring([this] { QTest::mouseClick(ui().Button1, Qt::LeftButton); });
         QCOMPARE(boxes.size(), std::size_t{1});
         QCOMPARE(boxes[0].title, app::ApplicationTitle());
         QCOMPARE(boxes[0].text, message);
@@ -138,7 +157,8 @@ private slots:
     void withoutAUnitTheButtonDoesNothing() {
         Type(ui().Edit1, "not a number");
         ui().Edit3->setText("kept");
-        const auto boxes = CloseBoxesDuring([this] { QTest::mouseClick(ui().Button1, Qt::LeftButton); });
+        const auto boxes =
+            CloseBoxesDuring([this] { QTest::mouseClick(ui().Button1, Qt::LeftButton); });
         QCOMPARE(boxes.size(), std::size_t{0});
         QCOMPARE(ui().Edit3->text(), QString("kept"));
     }
@@ -172,8 +192,8 @@ private slots:
             return visited;
         };
         ui().Edit1->setFocus();
-        QCOMPARE(chain(5), (QList<QWidget*>{ui().Edit1, ui().Edit2, ui().Edit3, ui().Button1,
-                                            ui().Edit1}));
+        QCOMPARE(chain(5),
+                 (QList<QWidget*>{ui().Edit1, ui().Edit2, ui().Edit3, ui().Button1, ui().Edit1}));
         ui().RadioButton2->setChecked(true);
         ui().Edit1->setFocus();
         QCOMPARE(chain(6), (QList<QWidget*>{ui().Edit1, ui().Edit2, ui().Edit3, ui().Button1,
@@ -193,12 +213,18 @@ private slots:
 
     void textsAreExactAndCarryNoAccelerator() {
         const QList<QPair<QWidget*, QString>> texts = {
-            {ui().GroupBox3, U("Настройки")},       {ui().GroupBox1, U("Введите данные")},
-            {ui().GroupBox2, U("Результат")},       {ui().RadioButton1, U("Микрофарады")},
-            {ui().RadioButton2, U("Нанофарады")},   {ui().RadioButton3, U("Пикофарады")},
-            {ui().Button1, U("Рассчитать")},        {ui().Label1, "R ="},
-            {ui().Label2, "C ="},                   {ui().Label3, "F ="},
-            {ui().Label4, U("КОм")},                {ui().Label6, U("Гц")},
+            {ui().GroupBox3, U("Настройки")},
+            {ui().GroupBox1, U("Введите данные")},
+            {ui().GroupBox2, U("Результат")},
+            {ui().RadioButton1, U("Микрофарады")},
+            {ui().RadioButton2, U("Нанофарады")},
+            {ui().RadioButton3, U("Пикофарады")},
+            {ui().Button1, U("Рассчитать")},
+            {ui().Label1, "R ="},
+            {ui().Label2, "C ="},
+            {ui().Label3, "F ="},
+            {ui().Label4, U("КОм")},
+            {ui().Label6, U("Гц")},
             {ui().Label7, U("С:")},
         };
         for (const auto& [widget, text] : texts) {

@@ -104,7 +104,8 @@ private slots:
         QTest::addColumn<QString>("how");
         for (int entry : {3, 4}) {
             for (const char* how : {"button", "escape", "enter", "space", "close box"}) {
-                QTest::addRow("%s by %s", entry == 3 ? "About" : "Help", how) << entry << QString(how);
+                QTest::addRow("%s by %s", entry == 3 ? "About" : "Help", how)
+                    << entry << QString(how);
             }
         }
     }
@@ -145,12 +146,13 @@ private slots:
 
     void aDialogReopensWhereItWasLeft() {
         QRect moved;
-        WhileModal([this] { form1_->controls().N3->trigger(); },
-                   [&moved](QDialog* dialog) {
-                       dialog->setGeometry(dialog->geometry().translated(13, 7).adjusted(0, 0, 20, 10));
-                       moved = dialog->geometry();
-                   },
-                   [](QDialog* dialog) { dialog->reject(); });
+        WhileModal(
+            [this] { form1_->controls().N3->trigger(); },
+            [&moved](QDialog* dialog) {
+                dialog->setGeometry(dialog->geometry().translated(13, 7).adjusted(0, 0, 20, 10));
+                moved = dialog->geometry();
+            },
+            [](QDialog* dialog) { dialog->reject(); });
         QRect again;
         WhileModal([this] { form1_->controls().N3->trigger(); },
                    [&again](QDialog* dialog) { again = dialog->geometry(); },
