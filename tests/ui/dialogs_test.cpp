@@ -65,6 +65,14 @@ private:
     std::unique_ptr<TForm3> form3_;
     std::unique_ptr<TForm4> form4_;
 
+    // A click on "Рассчитать" delivered as the platform delivers it, so that
+    // Qt's blocking of windows behind a modal one applies.
+    void ClickCalculateThroughTheWindowSystem() {
+        QPushButton* button = form1_->controls().Button1;
+        QTest::mouseClick(form1_->windowHandle(), Qt::LeftButton, {},
+                          button->mapTo(form1_.get(), button->rect().center()));
+    }
+
 private slots:
     void init() {
         form1_ = std::make_unique<TForm1>();
@@ -115,6 +123,9 @@ private slots:
         QAction* action = entry == 3 ? form1_->controls().N3 : form1_->controls().N4;
         QDialog* expected = entry == 3 ? static_cast<QDialog*>(form3_.get()) : form4_.get();
         QPushButton* close = entry == 3 ? form3_->controls().Button1 : form4_->controls().Button1;
+        form1_->controls().Edit1->setText("1");
+        form1_->controls().Edit2->setText("1");
+        form1_->controls().RadioButton1->setChecked(true);
         int result = -1;
         QObject::connect(expected, &QDialog::finished, expected, [&result](int r) { result = r; });
 
@@ -123,7 +134,9 @@ private slots:
             [&](QDialog* dialog) {
                 QCOMPARE(dialog, expected);
                 QCOMPARE(QApplication::focusWidget(), close);
-                QVERIFY(!form1_->isEnabled() || QApplication::activeModalWidget() == expected);
+                ClickCalculateThroughTheWindowSystem();
+                QVERIFY2(form1_->controls().Edit3->text().isEmpty(),
+                         "the main window calculated while the dialog was open");
                 QVERIFY(!form1_->controls().MainMenu1->isActiveWindow());
             },
             [&](QDialog* dialog) {
