@@ -27,9 +27,10 @@ char DecimalSeparatorOf(const QByteArray& localeName) {
     if (const auto dot = name.indexOf('.'); dot >= 0) {
         name.truncate(dot);
     }
-    if (name.isEmpty() || name == "C" || name == "POSIX") {
+    if (name.isEmpty()) {
         return '.';
     }
+    // "C", "POSIX" and names Qt does not know give its C locale.
     const QLocale locale(QString::fromLatin1(name));
     if (locale.language() == QLocale::C) {
         return '.';
