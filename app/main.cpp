@@ -2,15 +2,14 @@
 // shut-down.
 #include "app/application.h"
 #include "app/decimal_separator.h"
-#include "app/floating_point.h"
 #include "calc/calc_state.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 
 int main(int argc, char** argv) {
-    // 1. The floating-point environment and the decimal separator.
-    app::SetUpFloatingPoint();
+    // 1. The decimal separator. (The calculation computes in integers and
+    // needs no floating-point environment of its own.)
     app::RefreshDecimalSeparator();
 
     int exitCode = 0;

@@ -1,8 +1,11 @@
 // Parsing, formatting and the whole calculation, each beside the standard
-// library's nearest equivalents on the same inputs, with the ratios printed at
-// the end (ours / the standard's; below 1 is faster).
+// library's nearest equivalents on the same inputs, like for like: a parsed
+// value is rounded to double on both sides. Run with repetitions, it prints
+// for each comparison the ratio (ours / the standard's; below 1 is faster)
+// of every repetition's times: the median, and the lowest and highest.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -47,7 +50,7 @@ std::size_t ToChars(double value, char* buffer, std::size_t size) {
 void BM_Parse_ParseDecimalText(benchmark::State& state) {
     for (auto _ : state) {
         for (auto text : kTexts) {
-            benchmark::DoNotOptimize(calc::ParseDecimalText(text));
+            benchmark::DoNotOptimize(calc::RoundToDouble(calc::ParseDecimalText(text, '.')));
         }
     }
 }
@@ -60,11 +63,11 @@ void BM_Parse_FromChars(benchmark::State& state) {
     }
 }
 
-void BM_Parse_Strtold(benchmark::State& state) {
+void BM_Parse_Strtod(benchmark::State& state) {
     std::vector<std::string> texts(kTexts.begin(), kTexts.end());
     for (auto _ : state) {
         for (const auto& text : texts) {
-            benchmark::DoNotOptimize(std::strtold(text.c_str(), nullptr));
+            benchmark::DoNotOptimize(std::strtod(text.c_str(), nullptr));
         }
     }
 }
@@ -72,7 +75,7 @@ void BM_Parse_Strtold(benchmark::State& state) {
 void BM_Format_FormatGeneral15(benchmark::State& state) {
     for (auto _ : state) {
         for (double value : kValues) {
-            benchmark::DoNotOptimize(calc::FormatGeneral15(value));
+            benchmark::DoNotOptimize(calc::FormatGeneral15(value, '.'));
         }
     }
 }
@@ -91,8 +94,7 @@ void BM_Format_Snprintf(benchmark::State& state) {
     for (auto _ : state) {
         for (double value : kValues) {
             char buffer[40];
-            const int length =
-                std::snprintf(buffer, sizeof buffer, "%.15Lg", static_cast<long double>(value));
+            const int length = std::snprintf(buffer, sizeof buffer, "%.15g", value);
             benchmark::DoNotOptimize(std::string(buffer, static_cast<std::size_t>(length)));
         }
     }
@@ -101,8 +103,8 @@ void BM_Format_Snprintf(benchmark::State& state) {
 void BM_Both_ParseAndFormat(benchmark::State& state) {
     for (auto _ : state) {
         for (auto text : kTexts) {
-            benchmark::DoNotOptimize(
-                calc::FormatGeneral15(static_cast<double>(calc::ParseDecimalText(text))));
+            benchmark::DoNotOptimize(calc::FormatGeneral15(
+                calc::RoundToDouble(calc::ParseDecimalText(text, '.')), '.'));
         }
     }
 }
@@ -117,13 +119,13 @@ void BM_Both_FromCharsAndToChars(benchmark::State& state) {
     }
 }
 
-void BM_Both_StrtoldAndSnprintf(benchmark::State& state) {
+void BM_Both_StrtodAndSnprintf(benchmark::State& state) {
     std::vector<std::string> texts(kTexts.begin(), kTexts.end());
     for (auto _ : state) {
         for (const auto& text : texts) {
             char buffer[40];
             const int length =
-                std::snprintf(buffer, sizeof buffer, "%.15Lg", std::strtold(text.c_str(), nullptr));
+                std::snprintf(buffer, sizeof buffer, "%.15g", std::strtod(text.c_str(), nullptr));
             benchmark::DoNotOptimize(std::string(buffer, static_cast<std::size_t>(length)));
         }
     }
@@ -133,7 +135,7 @@ void BM_Calculate_CalculateFromText(benchmark::State& state) {
     for (auto _ : state) {
         for (const auto& [r, c] : kPairs) {
             benchmark::DoNotOptimize(
-                calc::CalculateFromText(r, c, calc::CapacitanceUnit::Nanofarads));
+                calc::CalculateFromText(r, c, calc::CapacitanceUnit::Nanofarads, '.'));
         }
     }
 }
@@ -152,56 +154,69 @@ void BM_Calculate_FromCharsAndToChars(benchmark::State& state) {
 
 BENCHMARK(BM_Parse_ParseDecimalText);
 BENCHMARK(BM_Parse_FromChars);
-BENCHMARK(BM_Parse_Strtold);
+BENCHMARK(BM_Parse_Strtod);
 BENCHMARK(BM_Format_FormatGeneral15);
 BENCHMARK(BM_Format_ToChars);
 BENCHMARK(BM_Format_Snprintf);
 BENCHMARK(BM_Both_ParseAndFormat);
 BENCHMARK(BM_Both_FromCharsAndToChars);
-BENCHMARK(BM_Both_StrtoldAndSnprintf);
+BENCHMARK(BM_Both_StrtodAndSnprintf);
 BENCHMARK(BM_Calculate_CalculateFromText);
 BENCHMARK(BM_Calculate_FromCharsAndToChars);
 
-// Prints the usual table and keeps each benchmark's CPU time per iteration.
+// Prints the usual table and keeps each repetition's CPU time per iteration.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const auto& run : runs) {
             if (run.run_type == Run::RT_Iteration && run.error_message.empty()) {
-                times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+                times_[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
             }
         }
     }
 
     void PrintRatios() const {
-        std::printf("\nRatios (ours / standard; at most 1.0 means no slower):\n");
-        const std::pair<const char*, const char*> ours[] = {
+        std::printf("\nRatios, ours / standard, over the repetitions (median [lowest, highest]):\n");
+        const std::pair<const char*, const char*> pairs[] = {
             {"BM_Parse_ParseDecimalText", "BM_Parse_FromChars"},
-            {"BM_Parse_ParseDecimalText", "BM_Parse_Strtold"},
+            {"BM_Parse_ParseDecimalText", "BM_Parse_Strtod"},
             {"BM_Format_FormatGeneral15", "BM_Format_ToChars"},
             {"BM_Format_FormatGeneral15", "BM_Format_Snprintf"},
             {"BM_Both_ParseAndFormat", "BM_Both_FromCharsAndToChars"},
-            {"BM_Both_ParseAndFormat", "BM_Both_StrtoldAndSnprintf"},
+            {"BM_Both_ParseAndFormat", "BM_Both_StrtodAndSnprintf"},
             {"BM_Calculate_CalculateFromText", "BM_Calculate_FromCharsAndToChars"},
         };
-        for (const auto& [mine, theirs] : ours) {
-            const auto a = times_.find(mine);
+        for (const auto& [ours, theirs] : pairs) {
+            const auto a = times_.find(ours);
             const auto b = times_.find(theirs);
-            if (a != times_.end() && b != times_.end() && b->second > 0) {
-                std::printf("  %-32s / %-34s %6.2f\n", mine, theirs, a->second / b->second);
+            if (a == times_.end() || b == times_.end()) {
+                continue;
             }
+            // Repetition i of one against repetition i of the other: with
+            // interleaved repetitions they ran at about the same time.
+            std::vector<double> ratios;
+            for (std::size_t i = 0; i < std::min(a->second.size(), b->second.size()); ++i) {
+                if (b->second[i] > 0) {
+                    ratios.push_back(a->second[i] / b->second[i]);
+                }
+            }
+            if (ratios.empty()) {
+                continue;
+            }
+            std::sort(ratios.begin(), ratios.end());
+            std::printf("  %-32s / %-34s %5.2f [%4.2f, %4.2f]  (%zu runs)\n", ours, theirs,
+                        ratios[ratios.size() / 2], ratios.front(), ratios.back(), ratios.size());
         }
     }
 
 private:
-    std::map<std::string, double> times_;
+    std::map<std::string, std::vector<double>> times_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    calc::NumberFormatSettings::setDecimalSeparator('.');
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -1,7 +1,10 @@
 // The calculation of the TL494 calculator: the oscillator frequency formula
 // F = 1.1 / (R × C) and the conversion of numbers from and to text.
 //
-// Standard C++20 only. Texts are UTF-8; the separator is one ASCII character.
+// Standard C++20 only, and no floating-point hardware arithmetic: every value
+// in flight is an Extended (below) computed in integer arithmetic, so the same
+// texts give the same digits on every processor and compiler. Texts are
+// UTF-8; the separator is one ASCII character.
 //
 // ---------------------------------------------------------------------------
 // Accepted number grammar (ParseDecimalText), S being the decimal separator:
@@ -20,12 +23,13 @@
 //     "1e6000" leaves a digit behind and is rejected.
 //   * No thousands separators, hexadecimal, "inf" or "nan".
 //
-// Parsing arithmetic: every digit is accumulated as value × 10 + digit in
-// extended precision (64-bit significand, round to nearest); the decimal
-// exponent is applied as up to three factors 10^(e mod 32),
-// 10^(32 × ((e div 32) mod 16)) and 10^(512 × (e div 512)). A text whose value
-// overflows the extended range (about 1.19 × 10^4932) is rejected; a value
-// below it quietly becomes a subnormal or zero (1e-4999 gives 0).
+// Parsing arithmetic: every digit is accumulated as value × 10 + digit, each
+// of the two operations rounded to Extended; the decimal exponent is then
+// applied as up to three rounded factors 10^(e mod 32),
+// 10^(32 × ((e div 32) mod 16)) and 10^(512 × (e div 512)), multiplied for a
+// positive exponent and divided for a negative one. A text whose value leaves
+// the extended range (about 1.19 × 10^4932) is rejected; a value below it
+// quietly becomes a subnormal or zero (1e-4999 gives 0).
 //
 // Output format (FormatGeneral15): at most 15 significant digits, no trailing
 // zeros. The value is written as 0.d1…dn × 10^E:
@@ -33,7 +37,8 @@
 //   * scientific otherwise:              1E-5    1,1E20   1,23456789012346E17
 //     ("E", a "-" for negative exponents, never a "+", no leading zeros).
 //   Zero of either sign is "0". The digits come from an 18-digit decimal
-//   intermediate rounded half-up to 15 digits.
+//   intermediate (the value scaled by a power of ten as above and rounded to
+//   an integer, ties to even), rounded half-up to 15 digits.
 //
 // Errors: every failure is a CalcError.
 //   InvalidNumber   "'<text as typed>' is not a valid floating point value"
@@ -49,6 +54,7 @@
 // ---------------------------------------------------------------------------
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -82,37 +88,117 @@ private:
     std::string message_;
 };
 
-// The process-wide decimal separator used by parsing and formatting.
+// A binary floating-point value in the x87 extended format: a sign, a 15-bit
+// exponent field (bias 16383) and a 64-bit significand whose top bit is the
+// explicit integer bit. Field 0 holds zero and the subnormals (value =
+// significand × 2^−16445); field 0x7FFF holds the infinities (significand
+// 2^63) and NaN. The arithmetic on it (calc/extended.h) rounds to nearest,
+// ties to even, exactly as x87 hardware does with a 64-bit precision control,
+// but in integer arithmetic, so the bits are the same everywhere.
+//
+// Equality compares encodings: +0 and −0 differ, a NaN equals itself.
+class Extended {
+public:
+    static constexpr int kExponentBias = 16383;
+    static constexpr std::uint16_t kSpecialField = 0x7FFF;
+    static constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+
+    constexpr Extended() noexcept = default;  // +0
+
+    // The value with these fields. Encodings x87 calls unnormal (a non-zero
+    // field without the integer bit) are read by their value.
+    static constexpr Extended FromBits(bool negative, std::uint16_t exponentField,
+                                       std::uint64_t significand) noexcept {
+        Extended x;
+        x.negative_ = negative;
+        x.exponentField_ = exponentField;
+        x.significand_ = significand;
+        return x;
+    }
+    static constexpr Extended Infinity(bool negative) noexcept {
+        return FromBits(negative, kSpecialField, kIntegerBit);
+    }
+    // The quiet NaN an invalid operation gives on x87 (the "indefinite").
+    static constexpr Extended NaN() noexcept {
+        return FromBits(true, kSpecialField, kIntegerBit | (kIntegerBit >> 1));
+    }
+    // Exact: every double and every 64-bit integer is an Extended.
+    static Extended FromDouble(double value) noexcept;
+    static Extended FromUnsigned(std::uint64_t value) noexcept;
+
+    constexpr bool negative() const noexcept { return negative_; }
+    constexpr std::uint16_t exponentField() const noexcept { return exponentField_; }
+    constexpr std::uint64_t significand() const noexcept { return significand_; }
+
+    constexpr bool IsFinite() const noexcept { return exponentField_ != kSpecialField; }
+    constexpr bool IsInfinite() const noexcept {
+        return exponentField_ == kSpecialField && significand_ == kIntegerBit;
+    }
+    constexpr bool IsNaN() const noexcept { return !IsFinite() && !IsInfinite(); }
+    constexpr bool IsZero() const noexcept { return IsFinite() && significand_ == 0; }
+
+    constexpr Extended operator-() const noexcept {
+        return FromBits(!negative_, exponentField_, significand_);
+    }
+    constexpr Extended Abs() const noexcept {
+        return FromBits(false, exponentField_, significand_);
+    }
+
+    friend constexpr bool operator==(const Extended&, const Extended&) noexcept = default;
+
+private:
+    std::uint64_t significand_ = 0;
+    std::uint16_t exponentField_ = 0;
+    bool negative_ = false;
+};
+
+// The process-wide decimal separator used by the one-argument conversions.
 // It is "." until set; the application sets it from the user's locale.
 struct NumberFormatSettings {
     static char decimalSeparator() noexcept;
     static void setDecimalSeparator(char separator) noexcept;
 };
 
-// Text to an extended-precision value, by the grammar above.
+// Text to an Extended, by the grammar above, with `separator` as S.
 // Throws CalcError(InvalidNumber) for a rejected text.
-long double ParseDecimalText(std::string_view text);
+//   ParseDecimalText("4,7", ',')  -> the Extended nearest 4.7
+//   ParseDecimalText("1e4999", ',') -> InvalidNumber (beyond the range)
+Extended ParseDecimalText(std::string_view text, char separator);
+// The same with NumberFormatSettings' separator at the moment of the call.
+Extended ParseDecimalText(std::string_view text);
 
-// A value to text in the general 15-digit format above. Never fails; an
-// infinity or NaN (which the calculation never produces) is written "INF",
-// "-INF" or "NAN".
+// A value to text in the general 15-digit format above, with `separator`.
+// Never fails; an infinity or NaN (which the calculation never produces) is
+// written "INF", "-INF" or "NAN".
+std::string FormatGeneral15(double value, char separator);
+// The same with NumberFormatSettings' separator at the moment of the call.
 std::string FormatGeneral15(double value);
 
-// F in hertz for r in kilo-ohms and c in `unit`, evaluated in extended
-// precision in this order: a = r × 1000, b = scale(unit) × c, p = a × b,
-// q = 1.1 / p, F = q rounded to double.
-// Throws CalcError(DivisionByZero) when p is zero and CalcError(Overflow) when
-// q is beyond the double range; a q too small for a double becomes a subnormal
-// or zero. Infinite or NaN arguments follow IEEE arithmetic.
+// An Extended rounded to the nearest double, ties to even. Beyond the double
+// range (an infinity included) it throws CalcError(Overflow); below it the
+// result is a subnormal or zero of the same sign. A NaN gives a NaN.
+double RoundToDouble(Extended value);
+
+// F in hertz for r in kilo-ohms and c in `unit`, evaluated in Extended in this
+// order: a = r × 1000, b = scale(unit) × c, p = a × b, q = 1.1 / p, F = q
+// rounded to double (scale being the Extended nearest 1e-6, 1e-9 or 1e-12).
+// Throws CalcError(DivisionByZero) when p is zero (decided before dividing)
+// and CalcError(Overflow) when q is beyond the double range; a q too small for
+// a double becomes a subnormal or zero. Infinite or NaN arguments follow IEEE
+// arithmetic (an infinite r with a non-zero c gives 0; with c = 0, a NaN).
 double ComputeFrequency(double r, double c, CapacitanceUnit unit);
 
-// The whole calculation as the main window uses it:
-//   1. R = ParseDecimalText(rText) rounded to double (Overflow beyond range);
-//   2. C = ParseDecimalText(cText) likewise;
+// The whole calculation as the main window uses it, with `separator`:
+//   1. R = RoundToDouble(ParseDecimalText(rText));
+//   2. C = RoundToDouble(ParseDecimalText(cText));
 //   3. F = ComputeFrequency(R, C, unit);
 //   4. returns FormatGeneral15(F).
 // R, C, F and the text are kept as the last calculation's state (see
 // calc/calc_state.h); on an error F and the text keep their previous values.
-std::string CalculateFromText(std::string_view rText, std::string_view cText, CapacitanceUnit unit);
+std::string CalculateFromText(std::string_view rText, std::string_view cText, CapacitanceUnit unit,
+                              char separator);
+// The same with NumberFormatSettings' separator at the moment of the call.
+std::string CalculateFromText(std::string_view rText, std::string_view cText,
+                              CapacitanceUnit unit);
 
 }  // namespace calc

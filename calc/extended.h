@@ -1,45 +1,34 @@
-// Extended precision as the calculation needs it: long double with a 64-bit
-// significand and a 15-bit exponent (the x87 80-bit format).
+// Arithmetic on Extended (declared in calc/calc.h): exactly the operations the
+// calculation needs, each giving the bits x87 hardware gives with a 64-bit
+// precision control and rounding to nearest (ties to even), computed in
+// integer arithmetic.
+//
+// Results beyond the extended range become infinities and results below it
+// subnormals or zeros, as with masked exceptions; callers decide from the
+// values what is an error. Invalid operations (∞ × 0, 0 / 0, ∞ / ∞, ∞ − ∞)
+// give Extended::NaN(); a non-zero value divided by zero gives an infinity.
 #pragma once
 
-#include <cfenv>
-#include <limits>
+#include <cstdint>
 
-static_assert(std::numeric_limits<long double>::digits == 64 &&
-                  std::numeric_limits<long double>::max_exponent == 16384,
-              "The calculation needs long double with a 64-bit significand and a 15-bit "
-              "exponent (x86 with GCC or Clang, or MinGW); this compiler's long double would "
-              "give other digits.");
+#include "calc/calc.h"
 
-namespace calc::detail {
+namespace calc {
 
-// Makes sure `value` has really been computed (and, for a narrower type, really
-// been rounded) at this point of the program, so that the compiler can neither
-// fold nor move the operation past a test of the floating-point flags.
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-// In an x87 register for extended values; in an SSE register for doubles,
-// which a conversion from extended reaches only once rounded.
-inline long double Materialize(long double value) noexcept {
-    asm volatile("" : "+t"(value) : : "memory");
-    return value;
-}
-inline double Materialize(double value) noexcept {
-    asm volatile("" : "+x"(value) : : "memory");
-    return value;
-}
-#else
-template <typename T>
-inline T Materialize(T value) noexcept {
-    volatile T held = value;
-    return held;
-}
-#endif
+Extended Add(Extended a, Extended b) noexcept;
+Extended Multiply(Extended a, Extended b) noexcept;
+Extended Divide(Extended a, Extended b) noexcept;
 
-// Clears the given exception flags, cheaply when none is raised (the usual case).
-inline void ClearFlags(int flags) noexcept {
-    if (std::fetestexcept(flags) != 0) {
-        std::feclearexcept(flags);
-    }
-}
+// The nearest integer, ties to even (what x87's FRNDINT gives when rounding
+// to nearest).
+Extended RoundToInteger(Extended value) noexcept;
 
-}  // namespace calc::detail
+// The value of a finite, non-negative integral Extended below 2^64 (such as
+// RoundToInteger gives for a value below 2^64 − 0.5).
+std::uint64_t ToUnsigned(Extended value) noexcept;
+
+// floor(log2 |value|) of a finite non-zero value; for a normal value it is
+// the exponent field less the bias.
+int BinaryExponent(Extended value) noexcept;
+
+}  // namespace calc

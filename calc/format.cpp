@@ -1,12 +1,11 @@
 // Number to text: the general 15-digit format described in calc/calc.h.
-#include <bit>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
 #include "calc/calc.h"
 #include "calc/extended.h"
+#include "calc/extended_constants.h"
 #include "calc/powers_of_ten.h"
 
 namespace calc {
@@ -14,8 +13,8 @@ namespace {
 
 constexpr int kIntermediateDigits = 18;
 constexpr int kShownDigits = 15;
-constexpr long double kTenTo17 = 1e17L;
-constexpr long double kTenTo18 = 1e18L;
+constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000ULL;
+constexpr std::uint64_t kTenTo17 = kTenTo18 / 10;
 constexpr std::uint64_t kTenTo15 = 1'000'000'000'000'000ULL;
 constexpr std::uint64_t kTenTo14 = kTenTo15 / 10;
 // Digits 16 to 18 of the intermediate, and the point from which they round up.
@@ -26,22 +25,17 @@ constexpr std::uint64_t kRoundUpFrom = 500;
 constexpr int kFixedMinE = -3;
 constexpr int kFixedMaxE = 15;
 
-// The binary exponent of a finite non-zero double: floor(log2 |value|), which
-// is also the exponent of the value widened to extended (where every double,
-// subnormals included, is normal).
-int BinaryExponent(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    const int field = static_cast<int>((bits >> 52) & 0x7FF);
-    if (field != 0) {
-        return field - 1023;
-    }
-    const auto fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    return -1022 - (std::countl_zero(fraction) - 11);
-}
-
 // 19728 / 65536 approximates log10 2 from below; the estimate of E is exact
-// or off by one, and the scaling below corrects it.
+// or off by one, and the scaling below corrects it. (>> on a negative int
+// keeps the sign, as C++20 defines it.)
 int EstimateDecimalExponent(int binaryExponent) { return ((binaryExponent * 19728) >> 16) + 1; }
+
+// The magnitude scaled to 18 digits before the point, rounded to an integer
+// (ties to even). The estimate keeps it below 10^19 < 2^64.
+std::uint64_t EighteenDigits(Extended magnitude, int e) {
+    return ToUnsigned(
+        RoundToInteger(detail::ScaleByPowerOfTen(magnitude, kIntermediateDigits - e)));
+}
 
 struct Decimal {
     std::uint64_t digits;  // d1…d15 as an integer, 10^14 ≤ digits < 10^15
@@ -49,20 +43,20 @@ struct Decimal {
 };
 
 // |value| (finite, non-zero) as 15 rounded digits and E.
-Decimal ToDecimal(double value) {
-    const long double magnitude = std::fabs(static_cast<long double>(value));
-    int e = EstimateDecimalExponent(BinaryExponent(value));
-    long double scaled = std::rint(detail::ScaleByPowerOfTen(magnitude, kIntermediateDigits - e));
-    if (scaled >= kTenTo18) {
-        scaled = std::rint(scaled / 10);
+Decimal ToDecimal(Extended value) {
+    const Extended magnitude = value.Abs();
+    int e = EstimateDecimalExponent(BinaryExponent(magnitude));
+    std::uint64_t eighteen = EighteenDigits(magnitude, e);
+    if (eighteen >= kTenTo18) {
+        eighteen = ToUnsigned(
+            RoundToInteger(Divide(Extended::FromUnsigned(eighteen), detail::kTen)));
         ++e;
-    } else if (scaled < kTenTo17) {
+    } else if (eighteen < kTenTo17) {
         // The estimate was one too high (a few values just above a power of
         // two just below a power of ten); scale again with one digit more.
         --e;
-        scaled = std::rint(detail::ScaleByPowerOfTen(magnitude, kIntermediateDigits - e));
+        eighteen = EighteenDigits(magnitude, e);
     }
-    const auto eighteen = static_cast<std::uint64_t>(scaled);
     std::uint64_t digits = eighteen / kDroppedScale;
     if (eighteen % kDroppedScale >= kRoundUpFrom) {
         ++digits;
@@ -88,20 +82,21 @@ char* WriteUnsigned(char* out, unsigned n) {
     return out;
 }
 
-std::string FormatNonFinite(double value) {
-    if (std::isnan(value)) {
+std::string FormatNonFinite(Extended value) {
+    if (value.IsNaN()) {
         return "NAN";
     }
-    return value < 0 ? "-INF" : "INF";
+    return value.negative() ? "-INF" : "INF";
 }
 
 }  // namespace
 
-std::string FormatGeneral15(double value) {
-    if (value == 0) {
+std::string FormatGeneral15(double number, char separator) {
+    const Extended value = Extended::FromDouble(number);
+    if (value.IsZero()) {
         return "0";
     }
-    if (!std::isfinite(value)) {
+    if (!value.IsFinite()) {
         return FormatNonFinite(value);
     }
     const Decimal decimal = ToDecimal(value);
@@ -118,12 +113,11 @@ std::string FormatGeneral15(double value) {
         --n;
     }
 
-    const char separator = NumberFormatSettings::decimalSeparator();
     const int e = decimal.exponent;
     // Longest text: "-0," + 3 zeros + 15 digits, or "-d,"+14 digits+"E-"+3 digits.
     char buffer[32];
     char* out = buffer;
-    if (std::signbit(value)) {
+    if (value.negative()) {
         *out++ = '-';
     }
     if (e >= kFixedMinE && e <= kFixedMaxE) {
@@ -162,6 +156,10 @@ std::string FormatGeneral15(double value) {
         out = WriteUnsigned(out, static_cast<unsigned>(shown < 0 ? -shown : shown));
     }
     return std::string(buffer, out);
+}
+
+std::string FormatGeneral15(double value) {
+    return FormatGeneral15(value, NumberFormatSettings::decimalSeparator());
 }
 
 }  // namespace calc

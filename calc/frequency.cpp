@@ -1,85 +1,65 @@
 // The oscillator frequency F = 1.1 / (R × C) and the whole text-to-text
 // calculation.
-#include <cfenv>
-#include <cmath>
-#include <limits>
 #include <string>
 #include <string_view>
 
 #include "calc/calc.h"
 #include "calc/calc_state.h"
 #include "calc/extended.h"
+#include "calc/extended_constants.h"
 
 namespace calc {
 namespace {
 
-// The approximation's numerator, and the scales to ohms and farads. Each is
-// the extended value nearest to its decimal value.
-constexpr long double kNumerator = 1.1L;
-constexpr long double kOhmsPerKiloOhm = 1000.0L;
-
 struct UnitInfo {
-    long double faradsPerUnit;
+    Extended faradsPerUnit;
     std::string_view suffix;
 };
 
 constexpr UnitInfo Info(CapacitanceUnit unit) {
     switch (unit) {
         case CapacitanceUnit::Microfarads:
-            return {1e-6L, "Мф"};
+            return {detail::kFaradsPerMicrofarad, "Мф"};
         case CapacitanceUnit::Nanofarads:
-            return {1e-9L, "Нф"};
+            return {detail::kFaradsPerNanofarad, "Нф"};
         case CapacitanceUnit::Picofarads:
-            return {1e-12L, "Пф"};
+            return {detail::kFaradsPerPicofarad, "Пф"};
     }
-    return {1e-6L, "Мф"};
+    return {detail::kFaradsPerMicrofarad, "Мф"};
 }
 
 CalcState gState;
-
-// A parsed value rounded to double; beyond the double range it is an overflow.
-double ToDouble(long double value) {
-    if (std::fabs(value) <= std::numeric_limits<double>::max()) {
-        return static_cast<double>(value);  // cannot overflow
-    }
-    detail::ClearFlags(FE_OVERFLOW);
-    const double rounded = detail::Materialize(static_cast<double>(value));
-    if (std::fetestexcept(FE_OVERFLOW) != 0) {
-        throw CalcError::Overflow();
-    }
-    return rounded;
-}
 
 }  // namespace
 
 std::string_view UnitSuffix(CapacitanceUnit unit) { return Info(unit).suffix; }
 
 double ComputeFrequency(double r, double c, CapacitanceUnit unit) {
-    constexpr int kRaising = FE_DIVBYZERO | FE_OVERFLOW;
-    detail::ClearFlags(kRaising);
-    const long double a = detail::Materialize(static_cast<long double>(r) * kOhmsPerKiloOhm);
-    const long double b = detail::Materialize(Info(unit).faradsPerUnit * c);
-    const long double p = detail::Materialize(a * b);
-    const long double q = detail::Materialize(kNumerator / p);
-    if (std::fetestexcept(FE_DIVBYZERO) != 0) {
+    const Extended a = Multiply(Extended::FromDouble(r), detail::kOhmsPerKiloOhm);
+    const Extended b = Multiply(Info(unit).faradsPerUnit, Extended::FromDouble(c));
+    const Extended p = Multiply(a, b);
+    if (p.IsZero()) {
         throw CalcError::DivisionByZero();
     }
-    const double f = detail::Materialize(static_cast<double>(q));
-    if (std::fetestexcept(FE_OVERFLOW) != 0) {
-        throw CalcError::Overflow();
-    }
-    return f;
+    // For finite r and c, p lies between about 1e-656 and 1e614, so q is
+    // finite; only its rounding to double can overflow.
+    return RoundToDouble(Divide(detail::kNumerator, p));
+}
+
+std::string CalculateFromText(std::string_view rText, std::string_view cText, CapacitanceUnit unit,
+                              char separator) {
+    gState.r = RoundToDouble(ParseDecimalText(rText, separator));
+    gState.c = RoundToDouble(ParseDecimalText(cText, separator));
+    const double f = ComputeFrequency(gState.r, gState.c, unit);
+    std::string text = FormatGeneral15(f, separator);
+    gState.f = f;
+    gState.result = text;
+    return text;
 }
 
 std::string CalculateFromText(std::string_view rText, std::string_view cText,
                               CapacitanceUnit unit) {
-    gState.r = ToDouble(ParseDecimalText(rText));
-    gState.c = ToDouble(ParseDecimalText(cText));
-    const double f = ComputeFrequency(gState.r, gState.c, unit);
-    std::string text = FormatGeneral15(f);
-    gState.f = f;
-    gState.result = text;
-    return text;
+    return CalculateFromText(rText, cText, unit, NumberFormatSettings::decimalSeparator());
 }
 
 CalcState LastCalculation() { return gState; }

@@ -1,11 +1,11 @@
 // Text to number: the accepted grammar and its arithmetic are described in
 // calc/calc.h.
-#include <cfenv>
 #include <cstdint>
 #include <string_view>
 
 #include "calc/calc.h"
 #include "calc/extended.h"
+#include "calc/extended_constants.h"
 #include "calc/powers_of_ten.h"
 
 namespace calc {
@@ -14,15 +14,6 @@ namespace {
 // Reading of the exponent stops once its value reaches this bound, which is
 // past every exponent the extended range can use (about ±4951).
 constexpr long long kExponentDigitsStop = 500;
-
-// The flags that reject a text: an overflow of the extended range, or an
-// invalid operation.
-constexpr int kRejectingFlags = FE_INVALID | FE_OVERFLOW;
-
-// Digits read in integer arithmetic stay below 10^19, so scaling them by 10^e
-// up to this e stays far below the extended maximum (about 1.19 × 10^4932) and
-// cannot raise a rejecting flag; nor can any division by a power of ten.
-constexpr long long kExponentSafeForExactDigits = 4900;
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
@@ -55,9 +46,10 @@ private:
     std::size_t pos_ = 0;
 };
 
-// The digits read so far as one number: value × 10 + digit for each, rounded
-// to extended at each step. While the value stays below 10^18 every step is
-// exact, so it runs in integer arithmetic, which gives the same value faster.
+// The digits read so far as one number: value × 10 + digit for each, both
+// operations rounded to Extended. While the value stays below 10^18 every step
+// is exact, so it runs in plain integer arithmetic, which gives the same value
+// faster.
 class Accumulator {
 public:
     void Add(int digit) {
@@ -66,12 +58,13 @@ public:
                 exact_ = exact_ * 10 + static_cast<std::uint64_t>(digit);
                 return;
             }
-            // From here on a step can overflow: start watching the flags.
-            detail::ClearFlags(kRejectingFlags);
-            value_ = static_cast<long double>(exact_);
+            value_ = Extended::FromUnsigned(exact_);
             extended_ = true;
         }
-        value_ = value_ * 10 + digit;
+        if (value_.IsFinite()) {  // once beyond the range it stays there
+            value_ = calc::Add(Multiply(value_, detail::kTen),
+                               Extended::FromUnsigned(static_cast<std::uint64_t>(digit)));
+        }
     }
 
     // Reads a run of digits; returns how many there were.
@@ -83,20 +76,19 @@ public:
         return count;
     }
 
-    bool Extended() const { return extended_; }
-    long double Value() const { return extended_ ? value_ : static_cast<long double>(exact_); }
+    Extended Value() const { return extended_ ? value_ : Extended::FromUnsigned(exact_); }
 
 private:
     static constexpr std::uint64_t kExactBelow = 1'000'000'000'000'000'000ULL;  // 10^18
 
     std::uint64_t exact_ = 0;
-    long double value_ = 0;
+    Extended value_;
     bool extended_ = false;
 };
 
 }  // namespace
 
-long double ParseDecimalText(std::string_view text) {
+Extended ParseDecimalText(std::string_view text, char separator) {
     Cursor in(text);
     in.SkipSpaces();
     const bool negative = in.Take('-');
@@ -108,7 +100,7 @@ long double ParseDecimalText(std::string_view text) {
     const long long integerDigits = digits.AddRun(in);
     long long exponent = 0;
     bool sawSeparator = false;
-    if (in.Take(NumberFormatSettings::decimalSeparator())) {
+    if (in.Take(separator)) {
         sawSeparator = true;
         exponent = -digits.AddRun(in);
     }
@@ -133,17 +125,15 @@ long double ParseDecimalText(std::string_view text) {
         throw CalcError::InvalidNumber(text);
     }
 
-    // The flags are tested only where an overflow is possible; the usual short
-    // text skips the test, which has to wait for the arithmetic to finish.
-    const bool mayOverflow = digits.Extended() || exponent > kExponentSafeForExactDigits;
-    if (mayOverflow && !digits.Extended()) {
-        detail::ClearFlags(kRejectingFlags);
-    }
-    long double value = detail::Materialize(detail::ScaleByPowerOfTen(digits.Value(), exponent));
-    if (mayOverflow && std::fetestexcept(kRejectingFlags) != 0) {
-        throw CalcError::InvalidNumber(text);
+    const Extended value = detail::ScaleByPowerOfTen(digits.Value(), exponent);
+    if (!value.IsFinite()) {
+        throw CalcError::InvalidNumber(text);  // beyond the extended range
     }
     return negative ? -value : value;
+}
+
+Extended ParseDecimalText(std::string_view text) {
+    return ParseDecimalText(text, NumberFormatSettings::decimalSeparator());
 }
 
 }  // namespace calc

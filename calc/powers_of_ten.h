@@ -1,6 +1,8 @@
 // Power-of-ten scaling shared by parsing and formatting.
 #pragma once
 
+#include "calc/calc.h"
+
 namespace calc::detail {
 
 // value × 10^exponent for exponent ≥ 0, value / 10^−exponent otherwise,
@@ -9,6 +11,6 @@ namespace calc::detail {
 // Factors equal to 1 are skipped. A 10^(512 × k) beyond the extended range is
 // applied in steps of 10^4608, so a long run of fraction digits still scales
 // a large accumulated value correctly.
-long double ScaleByPowerOfTen(long double value, long long exponent);
+Extended ScaleByPowerOfTen(Extended value, long long exponent) noexcept;
 
 }  // namespace calc::detail

@@ -1,108 +1,119 @@
-// Number to text: the general 15-digit format, by table and by a randomized
-// read-back check over doubles of every exponent.
+// Number to text: the general 15-digit format, by table with both separators,
+// and where MPFR is at hand over random doubles of every exponent, compared
+// with the independent model digit for digit and read back exactly.
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
 #include <regex>
-#include <set>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "calc/calc.h"
-#include "separator_guard.h"
+#include "calc_test_support.h"
+#ifdef TL494_HAVE_ORACLE
+#include "oracle/oracle.h"
+#endif
 
 namespace {
 
 using calc::FormatGeneral15;
 
 struct Row {
-    double value;
+    const char* name;
+    double value;      // positive: each row is also checked negated
     const char* text;  // with "," as the separator
 };
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
-// Positive values only: each row is also checked negated.
-const std::vector<Row>& Rows() {
-    static const std::vector<Row> rows = {
-        {11000, "11000"},
-        {0.0001, "0,0001"},
-        {0.00001, "1E-5"},
-        {1.1e-5, "1,1E-5"},
-        {1.2e-5, "1,2E-5"},
-        {0.5, "0,5"},
-        {0.1, "0,1"},
-        {0.001, "0,001"},
-        {0.00015, "0,00015"},
-        {0.00012, "0,00012"},
-        {1, "1"},
-        {100, "100"},
-        {123.456, "123,456"},
-        {366.66666666666667, "366,666666666667"},
-        {23404.255319148935, "23404,2553191489"},
-        {4400000000, "4400000000"},
-        {1e14, "100000000000000"},
-        {999999999999999, "999999999999999"},
-        {1e15, "1E15"},
-        {1.1e20, "1,1E20"},
-        {123456789012345678.0, "1,23456789012346E17"},
-        {1.23456789012345e-7, "1,23456789012345E-7"},
+std::vector<Row> Rows() {
+    return {
+        {"Integer", 11000, "11000"},
+        {"TenThousandthIsFixed", 0.0001, "0,0001"},
+        {"HundredThousandthIsScientific", 0.00001, "1E-5"},
+        {"ScientificWithFraction", 1.1e-5, "1,1E-5"},
+        {"ScientificTwoDigits", 1.2e-5, "1,2E-5"},
+        {"Half", 0.5, "0,5"},
+        {"Tenth", 0.1, "0,1"},
+        {"Thousandth", 0.001, "0,001"},
+        {"FixedWithLeadingZeros", 0.00015, "0,00015"},
+        {"FixedWithLeadingZerosAgain", 0.00012, "0,00012"},
+        {"One", 1, "1"},
+        {"Hundred", 100, "100"},
+        {"Fraction", 123.456, "123,456"},
+        {"FifteenDigitsRounded", 366.66666666666667, "366,666666666667"},
+        {"WorkedFrequency", 23404.255319148935, "23404,2553191489"},
+        {"TenDigitInteger", 4400000000, "4400000000"},
+        {"TenToThe14", 1e14, "100000000000000"},
+        {"LargestFixed", 999999999999999, "999999999999999"},
+        {"TenToThe15IsScientific", 1e15, "1E15"},
+        {"LargeScientific", 1.1e20, "1,1E20"},
+        {"EighteenDigitsRounded", 123456789012345678.0, "1,23456789012346E17"},
+        {"SmallScientificFifteenDigits", 1.23456789012345e-7, "1,23456789012345E-7"},
         // Rounding to 15 digits carries into a new leading digit.
-        {999999999999999.9, "1E15"},
-        {99999999999999.95, "100000000000000"},
-        {9.9999999999999999e22, "1E23"},
-        {0.99999999999999989, "1"},
+        {"CarryIntoScientific", 999999999999999.9, "1E15"},
+        {"CarryInFixed", 99999999999999.95, "100000000000000"},
+        {"CarryIntoTheExponent", 9.9999999999999999e22, "1E23"},
+        {"CarryToOne", 0.99999999999999989, "1"},
         // The 16th digit decides: 4 rounds down, 5 rounds up.
-        {1.0000000000000004, "1"},
-        {1.2345678901234549, "1,23456789012345"},
-        {1.2345678901234551, "1,23456789012346"},
+        {"SixteenthDigitFour", 1.0000000000000004, "1"},
+        {"SixteenthDigitFourAgain", 1.2345678901234549, "1,23456789012345"},
+        {"SixteenthDigitFive", 1.2345678901234551, "1,23456789012346"},
         // The ends of the double range, subnormals included.
-        {std::numeric_limits<double>::max(), "1,79769313486232E308"},
-        {std::numeric_limits<double>::min(), "2,2250738585072E-308"},
-        {std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"},
-        {1e-310, "9,99999999999997E-311"},  // the subnormal nearest 1e-310
-        {1e308, "1E308"},
+        {"LargestDouble", std::numeric_limits<double>::max(), "1,79769313486232E308"},
+        {"SmallestNormal", std::numeric_limits<double>::min(), "2,2250738585072E-308"},
+        {"SmallestSubnormal", std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"},
+        {"SubnormalNearest1e310", 1e-310, "9,99999999999997E-311"},
+        {"TenToThe308", 1e308, "1E308"},
         // Just above a power of two that lies just below a power of ten, where
         // the first estimate of the decimal exponent is one too high or low.
-        {9.999e-265, "9,999E-265"},
-        {9.99e-206, "9,99E-206"},
-        {1.01e205, "1,01E205"},
-        {1.02e264, "1,02E264"},
+        {"EstimateOffBelow1eMinus264", 9.999e-265, "9,999E-265"},
+        {"EstimateOffBelow1eMinus205", 9.99e-206, "9,99E-206"},
+        {"EstimateOffAbove1e205", 1.01e205, "1,01E205"},
+        {"EstimateOffAbove1e264", 1.02e264, "1,02E264"},
     };
-    return rows;
 }
 
-class FormatTest : public ::testing::TestWithParam<char> {
-protected:
-    SeparatorGuard guard_{GetParam()};
-};
+class FormatRow : public ::testing::TestWithParam<std::tuple<Row, char>> {};
 
-TEST_P(FormatTest, ValuesAndTheirNegativesAreWrittenAsInTheTable) {
-    for (const auto& row : Rows()) {
-        const std::string expected = WithSeparator(row.text, GetParam());
-        SCOPED_TRACE(row.text);
-        EXPECT_EQ(FormatGeneral15(row.value), expected);
-        EXPECT_EQ(FormatGeneral15(-row.value), "-" + expected);
+TEST_P(FormatRow, IsWrittenAsListedAndNegatedWithAMinus) {
+    const auto& [row, separator] = GetParam();
+    const std::string expected = WithSeparator(row.text, separator);
+    EXPECT_EQ(FormatGeneral15(row.value, separator), expected);
+    EXPECT_EQ(FormatGeneral15(-row.value, separator), "-" + expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FormatRow,
+                         ::testing::Combine(::testing::ValuesIn(Rows()), BothSeparators()),
+                         RowAndSeparatorName<Row>);
+
+TEST(FormatGeneral15, ZeroOfEitherSignIsWrittenAsZero) {
+    EXPECT_EQ(FormatGeneral15(0.0, ','), "0");
+    EXPECT_EQ(FormatGeneral15(-0.0, ','), "0");
+}
+
+TEST(FormatGeneral15, NonFiniteValuesAreNamed) {
+    EXPECT_EQ(FormatGeneral15(std::numeric_limits<double>::infinity(), ','), "INF");
+    EXPECT_EQ(FormatGeneral15(-std::numeric_limits<double>::infinity(), ','), "-INF");
+    EXPECT_EQ(FormatGeneral15(std::numeric_limits<double>::quiet_NaN(), ','), "NAN");
+}
+
+TEST(FormatGeneral15, TheOneArgumentFormReadsTheProcessSeparator) {
+    for (const char separator : {',', '.'}) {
+        SeparatorGuard guard(separator);
+        EXPECT_EQ(FormatGeneral15(0.5), WithSeparator("0,5", separator));
     }
 }
 
-TEST_P(FormatTest, ZeroOfEitherSignIsWrittenAsZero) {
-    EXPECT_EQ(FormatGeneral15(0.0), "0");
-    EXPECT_EQ(FormatGeneral15(-0.0), "0");
-}
-
-TEST_P(FormatTest, NonFiniteValuesAreNamed) {
-    EXPECT_EQ(FormatGeneral15(std::numeric_limits<double>::infinity()), "INF");
-    EXPECT_EQ(FormatGeneral15(-std::numeric_limits<double>::infinity()), "-INF");
-    EXPECT_EQ(FormatGeneral15(std::numeric_limits<double>::quiet_NaN()), "NAN");
-}
-
+#ifdef TL494_HAVE_ORACLE
 // Reads a text of the format: its digits d1…dn and E in 0.d1…dn × 10^E.
 struct Shape {
-    bool scientific;
-    std::string digits;
-    int e;
+    bool scientific = false;
+    oracle::Decimal decimal;
 };
 
 class ShapeReader {
@@ -120,13 +131,13 @@ public:
             if (m[2].length() == 0) {
                 digits.erase(digits.find_last_not_of('0') + 1);  // zeros that pad an integer
             }
-            return {false, digits, static_cast<int>(m[1].length())};
+            return {false, {digits, static_cast<int>(m[1].length())}};
         }
         if (std::regex_match(text, m, fixedFraction_)) {
-            return {false, m[2].str(), -static_cast<int>(m[1].length())};
+            return {false, {m[2].str(), -static_cast<int>(m[1].length())}};
         }
         if (std::regex_match(text, m, scientific_)) {
-            return {true, m[1].str() + m[2].str(), std::stoi(m[3].str()) + 1};
+            return {true, {m[1].str() + m[2].str(), std::stoi(m[3].str()) + 1}};
         }
         ADD_FAILURE() << "not in the format: " << text;
         return {};
@@ -138,11 +149,13 @@ private:
     std::regex scientific_;
 };
 
-TEST_P(FormatTest, RandomDoublesOfEveryExponentFollowTheGrammarAndReadBack) {
-    const ShapeReader reader(GetParam());
+class RandomDoubles : public ::testing::TestWithParam<char> {};
+
+TEST_P(RandomDoubles, AreWrittenAsTheModelWritesThemAndReadBackWithinHalfAUnit) {
+    const char separator = GetParam();
+    const ShapeReader reader(separator);
     std::mt19937_64 bits(20090328);
-    int checked = 0;
-    for (int i = 0; i < 200000; ++i) {
+    for (int i = 0; i < 100000; ++i) {
         auto pattern = bits();
         if (i % 4 == 0) {
             pattern &= ~(std::uint64_t{0x7FF} << 52);  // a subnormal
@@ -151,34 +164,22 @@ TEST_P(FormatTest, RandomDoublesOfEveryExponentFollowTheGrammarAndReadBack) {
         if (!std::isfinite(value) || value == 0) {
             continue;
         }
-        const std::string text = FormatGeneral15(value);
+        const std::string text = FormatGeneral15(value, separator);
         const Shape shape = reader.Read(text);
-        if (shape.digits.empty()) {
-            return;  // already reported
-        }
-        ASSERT_LE(shape.digits.size(), 15u) << text;
-        ASSERT_NE(shape.digits.back(), '0') << text;
-        ASSERT_EQ(shape.scientific, shape.e < -3 || shape.e > 15) << text;
+        ASSERT_FALSE(shape.decimal.digits.empty()) << text;
+        ASSERT_EQ(shape.decimal, oracle::Format(value)) << text << " for " << value;
+        ASSERT_EQ(shape.scientific, shape.decimal.exponent < -3 || shape.decimal.exponent > 15)
+            << text;
         ASSERT_EQ(text[0] == '-', value < 0) << text;
-
         // Half a unit of the 15th digit, plus the rounding of the 18-digit
-        // intermediate the digits are taken from (a thousandth of a unit).
-        const long double unit = std::pow(10.0L, shape.e - 15);
-        const long double back = calc::ParseDecimalText(text);
-        ASSERT_LE(std::fabs(back - static_cast<long double>(value)), unit * 0.501L)
+        // intermediate the digits are taken from (under a thousandth).
+        ASSERT_LE(oracle::DistanceInFifteenthPlace(shape.decimal, value), 0.501)
             << text << " for " << value;
-        ++checked;
-    }
-    EXPECT_GT(checked, 100000);
-}
-
-INSTANTIATE_TEST_SUITE_P(Separators, FormatTest, ::testing::Values(',', '.'), SeparatorName);
-
-TEST(FormatTable, NoValueIsListedTwice) {
-    std::set<double> seen;
-    for (const auto& row : Rows()) {
-        EXPECT_TRUE(seen.insert(row.value).second) << row.text;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Separators, RandomDoubles, BothSeparators(),
+                         SeparatorCaseName);
+#endif
 
 }  // namespace

@@ -1,7 +1,12 @@
 // The frequency formula and the whole text-to-text calculation: worked values
 // with both separators, the order of operations, every error, and the state
 // kept across a failed calculation.
-#include <cfenv>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,7 +14,11 @@
 
 #include "calc/calc.h"
 #include "calc/calc_state.h"
-#include "separator_guard.h"
+#include "calc_test_support.h"
+#ifdef TL494_HAVE_ORACLE
+#include "calc/extended_constants.h"
+#include "oracle/oracle.h"
+#endif
 
 namespace {
 
@@ -19,107 +28,125 @@ using calc::CapacitanceUnit;
 using calc::ComputeFrequency;
 
 struct Worked {
+    const char* name;
     const char* r;  // texts with "," as the separator
     const char* c;
     CapacitanceUnit unit;
     const char* shown;
 };
+void PrintTo(const Worked& row, std::ostream* out) { *out << row.name; }
 
-const std::vector<Worked>& WorkedRows() {
-    static const std::vector<Worked> rows = {
-        {"10", "0,01", CapacitanceUnit::Microfarads, "11000"},
-        {"1", "1", CapacitanceUnit::Microfarads, "1100"},
-        {"1", "3", CapacitanceUnit::Microfarads, "366,666666666667"},
-        {"4,7", "10", CapacitanceUnit::Nanofarads, "23404,2553191489"},
-        {"2,2", "4,7", CapacitanceUnit::Nanofarads, "106382,978723404"},
-        {"100", "1000", CapacitanceUnit::Picofarads, "11000"},
-        {"0,5", "0,5", CapacitanceUnit::Picofarads, "4400000000"},
-        {"-10", "0,01", CapacitanceUnit::Microfarads, "-11000"},
-        {"-10", "-0,01", CapacitanceUnit::Microfarads, "11000"},
-        {"1e300", "1e300", CapacitanceUnit::Microfarads, "0"},
+std::vector<Worked> WorkedRows() {
+    return {
+        {"TenKiloOhmsTenNanofarads", "10", "0,01", CapacitanceUnit::Microfarads, "11000"},
+        {"OneAndOne", "1", "1", CapacitanceUnit::Microfarads, "1100"},
+        {"OneAndThree", "1", "3", CapacitanceUnit::Microfarads, "366,666666666667"},
+        {"Nanofarads", "4,7", "10", CapacitanceUnit::Nanofarads, "23404,2553191489"},
+        {"NanofaradsFraction", "2,2", "4,7", CapacitanceUnit::Nanofarads, "106382,978723404"},
+        {"Picofarads", "100", "1000", CapacitanceUnit::Picofarads, "11000"},
+        {"PicofaradsHalf", "0,5", "0,5", CapacitanceUnit::Picofarads, "4400000000"},
+        {"NegativeResistance", "-10", "0,01", CapacitanceUnit::Microfarads, "-11000"},
+        {"BothNegative", "-10", "-0,01", CapacitanceUnit::Microfarads, "11000"},
+        {"TooSmallForADouble", "1e300", "1e300", CapacitanceUnit::Microfarads, "0"},
         // The same R and C, 1000 and 1,000,000 times larger per unit step.
-        {"10", "10", CapacitanceUnit::Microfarads, "11"},
-        {"10", "10", CapacitanceUnit::Nanofarads, "11000"},
-        {"10", "10", CapacitanceUnit::Picofarads, "11000000"},
-        {" 4,7 ", " 1e1", CapacitanceUnit::Nanofarads, "23404,2553191489"},
+        {"SameInMicrofarads", "10", "10", CapacitanceUnit::Microfarads, "11"},
+        {"SameInNanofarads", "10", "10", CapacitanceUnit::Nanofarads, "11000"},
+        {"SameInPicofarads", "10", "10", CapacitanceUnit::Picofarads, "11000000"},
+        {"SpacesAndExponent", " 4,7 ", " 1e1", CapacitanceUnit::Nanofarads, "23404,2553191489"},
     };
-    return rows;
 }
 
-class CalculateTest : public ::testing::TestWithParam<char> {
-protected:
-    std::string Typed(const char* text) const { return WithSeparator(text, GetParam()); }
+class WorkedValue : public ::testing::TestWithParam<std::tuple<Worked, char>> {};
 
-    SeparatorGuard guard_{GetParam()};
-};
-
-TEST_P(CalculateTest, WorkedValuesAreShownAsListed) {
-    for (const auto& row : WorkedRows()) {
-        SCOPED_TRACE(std::string(row.r) + " / " + row.c);
-        EXPECT_EQ(CalculateFromText(Typed(row.r), Typed(row.c), row.unit), Typed(row.shown));
-    }
+TEST_P(WorkedValue, IsShownAsListed) {
+    const auto& [row, separator] = GetParam();
+    EXPECT_EQ(CalculateFromText(WithSeparator(row.r, separator), WithSeparator(row.c, separator),
+                                row.unit, separator),
+              WithSeparator(row.shown, separator));
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, WorkedValue,
+                         ::testing::Combine(::testing::ValuesIn(WorkedRows()), BothSeparators()),
+                         RowAndSeparatorName<Worked>);
 
 struct Failing {
-    const char* r;
+    const char* name;
+    const char* r;  // texts with "," as the separator
     const char* c;
     CalcErrorKind kind;
     const char* message;  // with "," as the separator
 };
+void PrintTo(const Failing& row, std::ostream* out) { *out << row.name; }
 
-TEST_P(CalculateTest, EachErrorHasItsKindAndMessage) {
-    const std::vector<Failing> rows = {
-        {"0", "1", CalcErrorKind::DivisionByZero, "Floating point division by zero"},
-        {"1", "0", CalcErrorKind::DivisionByZero, "Floating point division by zero"},
-        {"-0", "1", CalcErrorKind::DivisionByZero, "Floating point division by zero"},
-        {",", "1", CalcErrorKind::DivisionByZero, "Floating point division by zero"},
-        {"1", "1e-400", CalcErrorKind::DivisionByZero, "Floating point division by zero"},
-        {"1e-300", "1e-300", CalcErrorKind::Overflow, "Floating point overflow"},
-        {"1e400", "1", CalcErrorKind::Overflow, "Floating point overflow"},
-        {"1", "1e600", CalcErrorKind::Overflow, "Floating point overflow"},
-        {"4.7", "10", CalcErrorKind::InvalidNumber, "'4.7' is not a valid floating point value"},
-        {"", "10", CalcErrorKind::InvalidNumber, "'' is not a valid floating point value"},
-        {"4,7", " x ", CalcErrorKind::InvalidNumber, "' x ' is not a valid floating point value"},
+std::vector<Failing> FailingRows() {
+    constexpr auto kZero = CalcErrorKind::DivisionByZero;
+    constexpr auto kOverflow = CalcErrorKind::Overflow;
+    constexpr auto kInvalid = CalcErrorKind::InvalidNumber;
+    constexpr const char* kZeroMessage = "Floating point division by zero";
+    constexpr const char* kOverflowMessage = "Floating point overflow";
+    return {
+        {"ZeroResistance", "0", "1", kZero, kZeroMessage},
+        {"ZeroCapacitance", "1", "0", kZero, kZeroMessage},
+        {"NegativeZero", "-0", "1", kZero, kZeroMessage},
+        {"LoneSeparator", ",", "1", kZero, kZeroMessage},
+        {"UnderflowToZero", "1", "1e-400", kZero, kZeroMessage},
+        {"QuotientBeyondDouble", "1e-300", "1e-300", kOverflow, kOverflowMessage},
+        {"ResistanceBeyondDouble", "1e400", "1", kOverflow, kOverflowMessage},
+        {"CapacitanceBeyondDouble", "1", "1e600", kOverflow, kOverflowMessage},
+        {"OtherSeparator", "4.7", "10", kInvalid, "'4.7' is not a valid floating point value"},
+        {"EmptyResistance", "", "10", kInvalid, "'' is not a valid floating point value"},
+        {"CapacitanceWithSpaces", "4,7", " x ", kInvalid, "' x ' is not a valid floating point value"},
         // Both invalid: the resistance is named.
-        {"abc", "def", CalcErrorKind::InvalidNumber, "'abc' is not a valid floating point value"},
-        {"1e400", "abc", CalcErrorKind::Overflow, "Floating point overflow"},
-        {"abc", "0", CalcErrorKind::InvalidNumber, "'abc' is not a valid floating point value"},
+        {"BothInvalid", "abc", "def", kInvalid, "'abc' is not a valid floating point value"},
+        {"OverflowBeforeInvalid", "1e400", "abc", kOverflow, kOverflowMessage},
+        {"InvalidBeforeZero", "abc", "0", kInvalid, "'abc' is not a valid floating point value"},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(std::string(row.r) + " / " + row.c);
-        ExpectCalcError(
-            [&] { CalculateFromText(Typed(row.r), Typed(row.c), CapacitanceUnit::Microfarads); },
-            row.kind, WithSeparator(row.message, GetParam()));
-    }
 }
 
-TEST_P(CalculateTest, AFailedCalculationKeepsThePreviousResult) {
-    ASSERT_EQ(CalculateFromText(Typed("4,7"), "10", CapacitanceUnit::Nanofarads),
-              Typed("23404,2553191489"));
-    EXPECT_THROW(CalculateFromText("2", "0", CapacitanceUnit::Nanofarads), calc::CalcError);
+class FailingCalculation : public ::testing::TestWithParam<std::tuple<Failing, char>> {};
+
+TEST_P(FailingCalculation, RaisesItsKindAndMessage) {
+    const auto& [row, separator] = GetParam();
+    ExpectCalcError(
+        [&] {
+            CalculateFromText(WithSeparator(row.r, separator), WithSeparator(row.c, separator),
+                              CapacitanceUnit::Microfarads, separator);
+        },
+        row.kind, WithSeparator(row.message, separator));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FailingCalculation,
+                         ::testing::Combine(::testing::ValuesIn(FailingRows()), BothSeparators()),
+                         RowAndSeparatorName<Failing>);
+
+TEST(CalculateFromText, AFailedCalculationKeepsThePreviousResult) {
+    ASSERT_EQ(CalculateFromText("4,7", "10", CapacitanceUnit::Nanofarads, ','), "23404,2553191489");
+    EXPECT_THROW(CalculateFromText("2", "0", CapacitanceUnit::Nanofarads, ','), calc::CalcError);
     const calc::CalcState state = calc::LastCalculation();
     EXPECT_EQ(state.r, 2.0);  // the inputs read before the error are replaced
     EXPECT_EQ(state.c, 0.0);
-    EXPECT_DOUBLE_EQ(state.f, 23404.255319148935);
-    EXPECT_EQ(state.result, Typed("23404,2553191489"));
+    EXPECT_EQ(state.f, 23404.255319148935);
+    EXPECT_EQ(state.result, "23404,2553191489");
 
     calc::ReleaseCalcState();
     EXPECT_EQ(calc::LastCalculation().result, "");
 }
 
-TEST_P(CalculateTest, FlagsLeftRaisedByOtherCodeDoNotFailACalculation) {
-    std::feraiseexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID);
-    EXPECT_EQ(CalculateFromText("1", "1", CapacitanceUnit::Microfarads), "1100");
-}
-
-TEST_P(CalculateTest, ACalculationAfterAnErrorSucceeds) {
-    EXPECT_THROW(CalculateFromText("1e-300", "1e-300", CapacitanceUnit::Microfarads),
+TEST(CalculateFromText, ACalculationAfterAnErrorSucceeds) {
+    EXPECT_THROW(CalculateFromText("1e-300", "1e-300", CapacitanceUnit::Microfarads, '.'),
                  calc::CalcError);
-    EXPECT_THROW(CalculateFromText("0", "1", CapacitanceUnit::Microfarads), calc::CalcError);
-    EXPECT_EQ(CalculateFromText("1", "1", CapacitanceUnit::Microfarads), "1100");
+    EXPECT_THROW(CalculateFromText("0", "1", CapacitanceUnit::Microfarads, '.'), calc::CalcError);
+    EXPECT_EQ(CalculateFromText("1", "1", CapacitanceUnit::Microfarads, '.'), "1100");
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, CalculateTest, ::testing::Values(',', '.'), SeparatorName);
+TEST(CalculateFromText, TheShortFormReadsTheProcessSeparator) {
+    for (const char separator : {',', '.'}) {
+        SeparatorGuard guard(separator);
+        EXPECT_EQ(CalculateFromText(WithSeparator("4,7", separator), "10",
+                                    CapacitanceUnit::Nanofarads),
+                  WithSeparator("23404,2553191489", separator));
+    }
+}
 
 // R × 1000 and scale × C are formed separately in extended precision, then
 // multiplied, and only the quotient is rounded to double. Other orders, or a
@@ -141,12 +168,57 @@ TEST(ComputeFrequency, OperationsRunInTheStatedOrderInExtendedPrecision) {
     }
 }
 
+TEST(ComputeFrequency, NonFiniteArgumentsFollowIeeeArithmetic) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    constexpr auto kMicro = CapacitanceUnit::Microfarads;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(ComputeFrequency(kInf, 1, kMicro)), 0u);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(ComputeFrequency(-kInf, 1, kMicro)),
+              std::bit_cast<std::uint64_t>(-0.0));
+    EXPECT_TRUE(std::isnan(ComputeFrequency(kInf, 0, kMicro)));
+    EXPECT_TRUE(std::isnan(ComputeFrequency(std::nan(""), 1, kMicro)));
+    EXPECT_TRUE(std::isnan(ComputeFrequency(0, kInf, kMicro))) << "0 × ∞ is no zero to divide by";
+}
+
 TEST(ComputeFrequency, ResultsTooSmallForADoubleBecomeSubnormalOrZero) {
     EXPECT_EQ(ComputeFrequency(1e300, 1e300, CapacitanceUnit::Microfarads), 0.0);
     const double tiny = ComputeFrequency(1e300, 1e20, CapacitanceUnit::Picofarads);
     EXPECT_GT(tiny, 0.0);
     EXPECT_LT(tiny, std::numeric_limits<double>::min());
 }
+
+#ifdef TL494_HAVE_ORACLE
+// Random resistances and capacitances of every size, compared with the same
+// steps in the model's arithmetic.
+TEST(ComputeFrequency, RandomInputsGiveTheModelsResult) {
+    std::mt19937_64 bits(1100);
+    const std::pair<CapacitanceUnit, calc::Extended> units[] = {
+        {CapacitanceUnit::Microfarads, oracle::Nearest("1e-6")},
+        {CapacitanceUnit::Nanofarads, oracle::Nearest("1e-9")},
+        {CapacitanceUnit::Picofarads, oracle::Nearest("1e-12")},
+    };
+    const calc::Extended thousand = oracle::Nearest("1000");
+    const calc::Extended numerator = oracle::Nearest("1.1");
+    for (int i = 0; i < 30000; ++i) {
+        const double r = std::bit_cast<double>(bits());
+        const double c = std::bit_cast<double>(bits());
+        if (!std::isfinite(r) || !std::isfinite(c) || r == 0 || c == 0) {
+            continue;
+        }
+        const auto& [unit, scale] = units[i % 3];
+        const calc::Extended p =
+            oracle::Multiply(oracle::Multiply(calc::Extended::FromDouble(r), thousand),
+                             oracle::Multiply(scale, calc::Extended::FromDouble(c)));
+        const double expected = oracle::RoundToDouble(oracle::Divide(numerator, p));
+        if (std::isinf(expected)) {
+            ASSERT_THROW(ComputeFrequency(r, c, unit), calc::CalcError) << r << " " << c;
+        } else {
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(ComputeFrequency(r, c, unit)),
+                      std::bit_cast<std::uint64_t>(expected))
+                << r << " " << c;
+        }
+    }
+}
+#endif
 
 TEST(UnitSuffix, EachUnitHasItsLabel) {
     EXPECT_EQ(calc::UnitSuffix(CapacitanceUnit::Microfarads), "Мф");

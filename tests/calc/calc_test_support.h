@@ -1,6 +1,11 @@
+// What the calculation's tests share: the separator variants of a row, the
+// check of a CalcError, and the names of parameterized cases.
 #pragma once
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
 
 #include "calc/calc.h"
 
@@ -54,7 +59,24 @@ inline std::string InvalidNumberMessage(const std::string& text) {
     return "'" + text + "' is not a valid floating point value";
 }
 
-// Names the separator parameter of a test: Comma or Point.
-inline std::string SeparatorName(const ::testing::TestParamInfo<char>& param) {
-    return param.param == ',' ? "Comma" : "Point";
+inline const char* SeparatorName(char separator) { return separator == ',' ? "Comma" : "Point"; }
+
+inline std::string SeparatorCaseName(const ::testing::TestParamInfo<char>& separator) {
+    return SeparatorName(separator.param);
+}
+
+// The separators every table runs with.
+inline auto BothSeparators() { return ::testing::Values(',', '.'); }
+
+// Names a case of a table row (with a `name` member) and a separator:
+// "Decimal_Comma", "Decimal_Point".
+template <typename Row>
+std::string RowAndSeparatorName(const ::testing::TestParamInfo<std::tuple<Row, char>>& info) {
+    return std::string(std::get<0>(info.param).name) + "_" + SeparatorName(std::get<1>(info.param));
+}
+
+// A text for a trace: its first 60 bytes and its length.
+inline std::string Shown(const std::string& text) {
+    return "\"" + text.substr(0, 60) + (text.size() > 60 ? "…" : "") + "\" (" +
+           std::to_string(text.size()) + " bytes)";
 }
