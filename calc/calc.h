@@ -123,8 +123,8 @@ public:
         return FromBits(true, kSpecialField, kIntegerBit | (kIntegerBit >> 1));
     }
     // Exact: every double and every 64-bit integer is an Extended.
-    static Extended FromDouble(double value) noexcept;
-    static Extended FromUnsigned(std::uint64_t value) noexcept;
+    static inline Extended FromDouble(double value) noexcept;
+    static inline Extended FromUnsigned(std::uint64_t value) noexcept;
 
     constexpr bool negative() const noexcept { return negative_; }
     constexpr std::uint16_t exponentField() const noexcept { return exponentField_; }
@@ -177,7 +177,7 @@ std::string FormatGeneral15(double value);
 // An Extended rounded to the nearest double, ties to even. Beyond the double
 // range (an infinity included) it throws CalcError(Overflow); below it the
 // result is a subnormal or zero of the same sign. A NaN gives a NaN.
-double RoundToDouble(Extended value);
+inline double RoundToDouble(Extended value);
 
 // F in hertz for r in kilo-ohms and c in `unit`, evaluated in Extended in this
 // order: a = r × 1000, b = scale(unit) × c, p = a × b, q = 1.1 / p, F = q
@@ -202,3 +202,7 @@ std::string CalculateFromText(std::string_view rText, std::string_view cText,
                               CapacitanceUnit unit);
 
 }  // namespace calc
+
+// The arithmetic on Extended, and the inline definitions of RoundToDouble and
+// Extended::FromUnsigned.
+#include "calc/extended.h"

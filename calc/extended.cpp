@@ -82,24 +82,16 @@ Extended RoundAndPack(bool negative, int exponent, std::uint64_t hi, std::uint64
 
 }  // namespace
 
-Extended Extended::FromUnsigned(std::uint64_t value) noexcept {
-    if (value == 0) {
-        return Extended();
-    }
-    const int shift = std::countl_zero(value);
-    return FromBits(false, static_cast<std::uint16_t>(63 - shift + kBias), value << shift);
-}
-
-Extended Extended::FromDouble(double value) noexcept {
+Extended detail::FromDoubleInGeneral(double value) noexcept {
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
     const int field = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     if (field == 0x7FF) {
         // An infinity, or a NaN keeping its payload, made quiet.
-        return fraction == 0 ? Infinity(negative)
-                             : FromBits(negative, kSpecialField,
-                                        kIntegerBit | (kIntegerBit >> 1) | (fraction << 11));
+        return fraction == 0 ? Extended::Infinity(negative)
+                             : Extended::FromBits(negative, Extended::kSpecialField,
+                                                  kIntegerBit | (kIntegerBit >> 1) | (fraction << 11));
     }
     if (field == 0 && fraction == 0) {
         return Zero(negative);
@@ -108,8 +100,8 @@ Extended Extended::FromDouble(double value) noexcept {
     const std::uint64_t mantissa = field == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
     const int exponent = (field == 0 ? 1 : field) - 1023;
     const int shift = std::countl_zero(mantissa);
-    return FromBits(negative, static_cast<std::uint16_t>(exponent + 11 - shift + kBias),
-                    mantissa << shift);
+    return Extended::FromBits(negative, static_cast<std::uint16_t>(exponent + 11 - shift + kBias),
+                              mantissa << shift);
 }
 
 Extended Add(Extended a, Extended b) noexcept {
@@ -177,7 +169,9 @@ Extended Add(Extended a, Extended b) noexcept {
     return RoundAndPack(x.negative, x.exponent - shift, hi, lo, sticky);
 }
 
-Extended Multiply(Extended a, Extended b) noexcept {
+namespace detail {
+
+Extended MultiplyInGeneral(Extended a, Extended b) noexcept {
     const bool negative = a.negative() != b.negative();
     if (!a.IsFinite() || !b.IsFinite()) {
         if (a.IsNaN() || b.IsNaN() || a.IsZero() || b.IsZero()) {
@@ -201,7 +195,7 @@ Extended Multiply(Extended a, Extended b) noexcept {
     return RoundAndPack(negative, exponent, p.hi, p.lo, false);
 }
 
-Extended Divide(Extended a, Extended b) noexcept {
+Extended DivideInGeneral(Extended a, Extended b) noexcept {
     const bool negative = a.negative() != b.negative();
     if (!a.IsFinite() || !b.IsFinite()) {
         if (a.IsNaN() || b.IsNaN() || (a.IsInfinite() && b.IsInfinite())) {
@@ -233,7 +227,9 @@ Extended Divide(Extended a, Extended b) noexcept {
     return RoundAndPack(negative, x.exponent - y.exponent - 1, q, half ? kIntegerBit : 0, below);
 }
 
-Extended RoundToInteger(Extended value) noexcept {
+}  // namespace detail
+
+Extended detail::RoundToIntegerInGeneral(Extended value) noexcept {
     if (!value.IsFinite() || value.IsZero()) {
         return value;
     }
@@ -260,7 +256,7 @@ Extended RoundToInteger(Extended value) noexcept {
     return Extended::FromBits(x.negative, magnitude.exponentField(), magnitude.significand());
 }
 
-std::uint64_t ToUnsigned(Extended value) noexcept {
+std::uint64_t detail::ToUnsignedInGeneral(Extended value) noexcept {
     if (value.IsZero()) {
         return 0;
     }
@@ -270,7 +266,7 @@ std::uint64_t ToUnsigned(Extended value) noexcept {
 
 int BinaryExponent(Extended value) noexcept { return Unpack(value).exponent; }
 
-double RoundToDouble(Extended value) {
+double detail::RoundToDoubleInGeneral(Extended value) {
     const std::uint64_t sign = value.negative() ? kIntegerBit : 0;
     if (value.IsNaN()) {
         return std::bit_cast<double>(sign | 0x7FF8000000000000u | (value.significand() << 2 >> 13));

@@ -37,6 +37,17 @@ std::uint64_t EighteenDigits(Extended magnitude, int e) {
         RoundToInteger(detail::ScaleByPowerOfTen(magnitude, kIntermediateDigits - e)));
 }
 
+// rint(n / 10) with n / 10 first rounded to Extended, for 10^18 ≤ n < 2^64,
+// in integers: the quotient q is below 2^61, so n / 10 keeps at least three
+// bits of its fraction r / 10 when rounded to 64 bits, and no fraction but
+// 5 / 10 then lands on one half. So the double rounding gives q, plus one when
+// r > 5, or when r = 5 and q is odd (the tie goes to even).
+std::uint64_t RoundedTenth(std::uint64_t n) {
+    const std::uint64_t q = n / 10;
+    const std::uint64_t r = n % 10;
+    return q + ((r > 5 || (r == 5 && (q & 1) != 0)) ? 1 : 0);
+}
+
 struct Decimal {
     std::uint64_t digits;  // d1…d15 as an integer, 10^14 ≤ digits < 10^15
     int exponent;          // E in 0.d1…d15 × 10^E
@@ -48,8 +59,7 @@ Decimal ToDecimal(Extended value) {
     int e = EstimateDecimalExponent(BinaryExponent(magnitude));
     std::uint64_t eighteen = EighteenDigits(magnitude, e);
     if (eighteen >= kTenTo18) {
-        eighteen = ToUnsigned(
-            RoundToInteger(Divide(Extended::FromUnsigned(eighteen), detail::kTen)));
+        eighteen = RoundedTenth(eighteen);
         ++e;
     } else if (eighteen < kTenTo17) {
         // The estimate was one too high (a few values just above a power of
@@ -66,6 +76,31 @@ Decimal ToDecimal(Extended value) {
         }
     }
     return {digits, e};
+}
+
+// "00" to "99": digits are written two at a time.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the `count` (even) last decimal digits of n < 10^count at `out`.
+void WritePairs(std::uint32_t n, char* out, int count) {
+    for (int i = count - 2; i >= 0; i -= 2) {
+        std::memcpy(out + i, kDigitPairs + 2 * (n % 100), 2);
+        n /= 100;
+    }
+}
+
+// Writes the 15 digits of 10^14 ≤ n < 10^15 at `out`: 7 + 8 digits, each part
+// in 32-bit arithmetic.
+void WriteFifteenDigits(std::uint64_t n, char* out) {
+    constexpr std::uint64_t kTenTo8 = 100'000'000;
+    const auto high = static_cast<std::uint32_t>(n / kTenTo8);  // 7 digits
+    const auto low = static_cast<std::uint32_t>(n % kTenTo8);   // 8 digits
+    out[0] = static_cast<char>('0' + high / 1'000'000);
+    WritePairs(high % 1'000'000, out + 1, 6);
+    WritePairs(low, out + 7, 8);
 }
 
 // Writes the decimal digits of n (no leading zeros) at `out`; returns the end.
@@ -103,11 +138,7 @@ std::string FormatGeneral15(double number, char separator) {
 
     // The 15 digits, then n of them once trailing zeros are dropped.
     char digits[kShownDigits];
-    std::uint64_t rest = decimal.digits;
-    for (int i = kShownDigits - 1; i >= 0; --i) {
-        digits[i] = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    }
+    WriteFifteenDigits(decimal.digits, digits);
     int n = kShownDigits;
     while (digits[n - 1] == '0') {
         --n;

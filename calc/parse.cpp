@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "calc/calc.h"
-#include "calc/extended.h"
 #include "calc/extended_constants.h"
 #include "calc/powers_of_ten.h"
 
@@ -15,36 +14,8 @@ namespace {
 // past every exponent the extended range can use (about ±4951).
 constexpr long long kExponentDigitsStop = 500;
 
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
-
-class Cursor {
-public:
-    explicit Cursor(std::string_view text) : text_(text) {}
-
-    bool AtEnd() const { return pos_ == text_.size(); }
-    bool Take(char ch) {
-        if (AtEnd() || text_[pos_] != ch) {
-            return false;
-        }
-        ++pos_;
-        return true;
-    }
-    bool TakeDigit(int& digit) {
-        if (AtEnd() || !IsDigit(text_[pos_])) {
-            return false;
-        }
-        digit = text_[pos_++] - '0';
-        return true;
-    }
-    void SkipSpaces() {
-        while (Take(' ')) {
-        }
-    }
-
-private:
-    std::string_view text_;
-    std::size_t pos_ = 0;
-};
+// The digit a character stands for, or a value above 9.
+unsigned DigitOf(char ch) { return static_cast<unsigned>(ch) - '0'; }
 
 // The digits read so far as one number: value × 10 + digit for each, both
 // operations rounded to Extended. While the value stays below 10^18 every step
@@ -52,28 +23,17 @@ private:
 // faster.
 class Accumulator {
 public:
-    void Add(int digit) {
-        if (!extended_) {
-            if (exact_ < kExactBelow) {
-                exact_ = exact_ * 10 + static_cast<std::uint64_t>(digit);
-                return;
+    // Reads a run of digits from `at`; returns where it ends.
+    const char* AddRun(const char* at, const char* end) {
+        for (; at != end && DigitOf(*at) <= 9; ++at) {
+            const unsigned digit = DigitOf(*at);
+            if (!extended_ && exact_ < kExactBelow) {
+                exact_ = exact_ * 10 + digit;
+            } else {
+                AddInExtended(digit);
             }
-            value_ = Extended::FromUnsigned(exact_);
-            extended_ = true;
         }
-        if (value_.IsFinite()) {  // once beyond the range it stays there
-            value_ = calc::Add(Multiply(value_, detail::kTen),
-                               Extended::FromUnsigned(static_cast<std::uint64_t>(digit)));
-        }
-    }
-
-    // Reads a run of digits; returns how many there were.
-    long long AddRun(Cursor& in) {
-        long long count = 0;
-        for (int digit = 0; in.TakeDigit(digit); ++count) {
-            Add(digit);
-        }
-        return count;
+        return at;
     }
 
     Extended Value() const { return extended_ ? value_ : Extended::FromUnsigned(exact_); }
@@ -81,47 +41,67 @@ public:
 private:
     static constexpr std::uint64_t kExactBelow = 1'000'000'000'000'000'000ULL;  // 10^18
 
+    void AddInExtended(unsigned digit) {
+        if (!extended_) {
+            value_ = Extended::FromUnsigned(exact_);
+            extended_ = true;
+        }
+        if (value_.IsFinite()) {  // once beyond the range it stays there
+            value_ = Add(Multiply(value_, detail::kTen), Extended::FromUnsigned(digit));
+        }
+    }
+
     std::uint64_t exact_ = 0;
     Extended value_;
     bool extended_ = false;
 };
 
+const char* SkipSpaces(const char* at, const char* end) {
+    while (at != end && *at == ' ') {
+        ++at;
+    }
+    return at;
+}
+
 }  // namespace
 
 Extended ParseDecimalText(std::string_view text, char separator) {
-    Cursor in(text);
-    in.SkipSpaces();
-    const bool negative = in.Take('-');
-    if (!negative) {
-        in.Take('+');
+    const char* end = text.data() + text.size();
+    const char* at = SkipSpaces(text.data(), end);
+    const bool negative = at != end && *at == '-';
+    if (at != end && (*at == '-' || *at == '+')) {
+        ++at;
     }
 
     Accumulator digits;
-    const long long integerDigits = digits.AddRun(in);
+    const char* integerStart = at;
+    at = digits.AddRun(at, end);
+    bool numberSeen = at != integerStart;
     long long exponent = 0;
-    bool sawSeparator = false;
-    if (in.Take(separator)) {
-        sawSeparator = true;
-        exponent = -digits.AddRun(in);
+    if (at != end && *at == separator) {
+        numberSeen = true;
+        const char* fractionStart = ++at;
+        at = digits.AddRun(at, end);
+        exponent = -(at - fractionStart);
     }
-    if (integerDigits == 0 && !sawSeparator) {
+    if (!numberSeen) {
         throw CalcError::InvalidNumber(text);
     }
 
-    if (in.Take('E') || in.Take('e')) {
-        const bool negativeExponent = in.Take('-');
-        if (!negativeExponent) {
-            in.Take('+');
+    if (at != end && (*at == 'E' || *at == 'e')) {
+        ++at;
+        const bool negativeExponent = at != end && *at == '-';
+        if (at != end && (*at == '-' || *at == '+')) {
+            ++at;
         }
         long long n = 0;
-        for (int digit = 0; n < kExponentDigitsStop && in.TakeDigit(digit);) {
-            n = n * 10 + digit;
+        for (; n < kExponentDigitsStop && at != end && DigitOf(*at) <= 9; ++at) {
+            n = n * 10 + DigitOf(*at);
         }
         exponent += negativeExponent ? -n : n;
     }
 
-    in.SkipSpaces();
-    if (!in.AtEnd()) {
+    if (SkipSpaces(at, end) != end) {
         throw CalcError::InvalidNumber(text);
     }
 

@@ -1,7 +1,6 @@
 #include "calc/powers_of_ten.h"
 
 #include "calc/extended.h"
-#include "calc/extended_constants.h"
 
 namespace calc::detail {
 namespace {
@@ -32,16 +31,14 @@ Extended ApplyPower(Extended value, unsigned long long power, Step step) {
 
 }  // namespace
 
-Extended ScaleByPowerOfTen(Extended value, long long exponent) noexcept {
-    if (exponent == 0) {
-        return value;
-    }
+Extended ScaleByLargePowerOfTen(Extended value, long long exponent) noexcept {
     if (exponent > 0) {
-        return ApplyPower(value, static_cast<unsigned long long>(exponent), Multiply);
+        return ApplyPower(value, static_cast<unsigned long long>(exponent),
+                          [](Extended v, Extended p) { return Multiply(v, p); });
     }
     // The magnitude of the most negative exponent still fits an unsigned.
     const auto magnitude = 0ULL - static_cast<unsigned long long>(exponent);
-    return ApplyPower(value, magnitude, Divide);
+    return ApplyPower(value, magnitude, [](Extended v, Extended p) { return Divide(v, p); });
 }
 
 }  // namespace calc::detail

@@ -2,8 +2,12 @@
 #pragma once
 
 #include "calc/calc.h"
+#include "calc/extended_constants.h"
 
 namespace calc::detail {
+
+// The scaling below for |exponent| ≥ 32.
+Extended ScaleByLargePowerOfTen(Extended value, long long exponent) noexcept;
 
 // value × 10^exponent for exponent ≥ 0, value / 10^−exponent otherwise,
 // applied as up to three rounded factors in this order: 10^(e mod 32),
@@ -11,6 +15,15 @@ namespace calc::detail {
 // Factors equal to 1 are skipped. A 10^(512 × k) beyond the extended range is
 // applied in steps of 10^4608, so a long run of fraction digits still scales
 // a large accumulated value correctly.
-Extended ScaleByPowerOfTen(Extended value, long long exponent) noexcept;
+inline Extended ScaleByPowerOfTen(Extended value, long long exponent) noexcept {
+    // The usual case, one factor or none.
+    if (exponent >= 0 && exponent < 32) {
+        return exponent == 0 ? value : Multiply(value, kPowersOfTenUnits[exponent]);
+    }
+    if (exponent < 0 && exponent > -32) {
+        return Divide(value, kPowersOfTenUnits[-exponent]);
+    }
+    return ScaleByLargePowerOfTen(value, exponent);
+}
 
 }  // namespace calc::detail

@@ -138,8 +138,8 @@ Extended ScaleByPowerOfTen(Extended value, long long exponent) {
     const unsigned long long e = up ? exponent : -exponent;
     auto step = [&](unsigned long long power) {
         if (power != 0) {
-            value = up ? Multiply(value, PowerOfTen(static_cast<int>(power)))
-                       : Divide(value, PowerOfTen(static_cast<int>(power)));
+            value = up ? oracle::Multiply(value, PowerOfTen(static_cast<int>(power)))
+                       : oracle::Divide(value, PowerOfTen(static_cast<int>(power)));
         }
     };
     step(e % 32);
@@ -209,7 +209,7 @@ std::optional<Extended> Parse(std::string_view text, char separator) {
         Subnormalize(value, mpfr_add_ui(value.get(), value.get(),
                                         static_cast<unsigned long>(digit - '0'), MPFR_RNDN));
     }
-    const Extended scaled = ScaleByPowerOfTen(value.ToExtended(), exponent);
+    const Extended scaled = oracle::ScaleByPowerOfTen(value.ToExtended(), exponent);
     if (!scaled.IsFinite()) {
         return std::nullopt;
     }
@@ -223,7 +223,8 @@ Decimal Format(double value) {
     e = ((e * 19728) >> 16) + 1;
 
     auto eighteenDigits = [&](int exponent) {
-        const Extended scaled = RoundToInteger(ScaleByPowerOfTen(magnitude, 18 - exponent));
+        const Extended scaled =
+            oracle::RoundToInteger(oracle::ScaleByPowerOfTen(magnitude, 18 - exponent));
         return mpfr_get_uj(Number(scaled).get(), MPFR_RNDN);
     };
     std::uint64_t eighteen = eighteenDigits(e);
@@ -231,8 +232,8 @@ Decimal Format(double value) {
         Number n, ten;
         mpfr_set_uj(n.get(), eighteen, MPFR_RNDN);
         mpfr_set_ui(ten.get(), 10, MPFR_RNDN);
-        const Extended tenth = Divide(n.ToExtended(), ten.ToExtended());
-        eighteen = mpfr_get_uj(Number(RoundToInteger(tenth)).get(), MPFR_RNDN);
+        const Extended tenth = oracle::Divide(n.ToExtended(), ten.ToExtended());
+        eighteen = mpfr_get_uj(Number(oracle::RoundToInteger(tenth)).get(), MPFR_RNDN);
         ++e;
     } else if (eighteen < 100'000'000'000'000'000u) {
         --e;
