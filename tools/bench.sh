@@ -9,6 +9,9 @@ bash tools/setup.sh build run bench
 
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$(nproc)"
-./build/bench/bench/calc_bench --benchmark_min_time=0.5
+# Repetitions run interleaved in random order, so that each pair of ratios
+# was measured at about the same time; the spread of the ratios is printed.
+./build/bench/bench/calc_bench --benchmark_min_time=0.3 --benchmark_repetitions=9 \
+    --benchmark_enable_random_interleaving=true
 echo
 bash bench/startup/startup_bench.sh build/bench/app/tl494 build/bench/bench/minimal_window 15

@@ -4,8 +4,8 @@
 //
 //   calc_digits CORPUS_DIR [--every-line]
 //
-// For each corpus file (its first byte chooses the separator as in the fuzz
-// target, and is ignored here: both separators are used), with each separator:
+// For each corpus file (its first byte chooses the separator in the fuzz
+// target, and is skipped here, where both separators are used), with each:
 // the parsed Extended or the error, the double it rounds to, its text, and the
 // whole calculation with the text as both R and C. Then the random values,
 // one line per value with --every-line, else one hash per block of 5000.
@@ -58,14 +58,14 @@ const char* KindName(const CalcError& error) {
 
 // The text, the double and the calculation for one input and separator.
 std::string Describe(const std::string& text, char separator) {
-    std::string line = std::string("sep ") + separator + ": ";
+    std::string line = std::string("sep ") + separator + ":";
     try {
         const Extended value = calc::ParseDecimalText(text, separator);
-        line += Bits(value);
+        line += " " + Bits(value);
         const double rounded = calc::RoundToDouble(value);
         line += " " + Bits(rounded) + " " + calc::FormatGeneral15(rounded, separator);
     } catch (const CalcError& error) {
-        line += KindName(error);
+        line += std::string(" ") + KindName(error);
     }
     line += " | ";
     try {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -187,6 +188,8 @@ struct BinaryOperation {
     long double (*hardware)(long double, long double);
 };
 
+void PrintTo(const BinaryOperation& operation, std::ostream* out) { *out << operation.name; }
+
 class BinaryOperationTest : public ::testing::TestWithParam<BinaryOperation> {};
 
 TEST_P(BinaryOperationTest, GivesTheCorrectlyRoundedExtended) {
@@ -332,6 +335,32 @@ TEST(WideArithmetic, MatchesTheCompilersIntegers) {
         const auto [quotient, remainder] = calc::detail::DivideWide(hi, a, d);
         ASSERT_EQ(quotient, static_cast<std::uint64_t>(dividend / d));
         ASSERT_EQ(remainder, static_cast<std::uint64_t>(dividend % d));
+    }
+}
+
+// Divisors and dividends at the edges of the long division in 32-bit halves,
+// where a quotient digit estimated from the top halves needs one or two
+// corrections.
+TEST(WideArithmetic, DivisionAtTheEdgesOfTheDigitEstimates) {
+    std::mt19937_64 bits(6);
+    const std::uint64_t halves[] = {0, 1, 2, 0x7FFFFFFF, 0x80000000, 0x80000001, 0xFFFFFFFE, 0xFFFFFFFF};
+    const std::uint64_t tops[] = {0x80000000, 0x80000001, 0xFFFFFFFE, 0xFFFFFFFF};
+    for (const std::uint64_t d1 : tops) {
+        for (const std::uint64_t d0 : halves) {
+            const std::uint64_t d = (d1 << 32) | d0;
+            const std::uint64_t offsets[] = {1, 2, std::uint64_t{1} << 32, d >> 1, d - 1};
+            for (const std::uint64_t hiOffset : offsets) {
+                for (int trial = 0; trial < 200; ++trial) {
+                    const std::uint64_t hi = d - hiOffset;
+                    const std::uint64_t lo = (halves[bits() % 8] << 32) | halves[bits() % 8];
+                    const std::uint64_t mixed = trial % 2 == 0 ? lo : bits();
+                    const auto dividend = (static_cast<Uint128>(hi) << 64) | mixed;
+                    const auto [quotient, remainder] = calc::detail::DivideWide(hi, mixed, d);
+                    ASSERT_EQ(quotient, static_cast<std::uint64_t>(dividend / d)) << d << " " << hi;
+                    ASSERT_EQ(remainder, static_cast<std::uint64_t>(dividend % d)) << d << " " << hi;
+                }
+            }
+        }
     }
 }
 #endif

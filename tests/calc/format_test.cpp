@@ -81,7 +81,8 @@ std::vector<Row> Rows() {
 class FormatRow : public ::testing::TestWithParam<std::tuple<Row, char>> {};
 
 TEST_P(FormatRow, IsWrittenAsListedAndNegatedWithAMinus) {
-    const auto& [row, separator] = GetParam();
+    const auto& row = std::get<0>(GetParam());
+    const char separator = std::get<1>(GetParam());
     const std::string expected = WithSeparator(row.text, separator);
     EXPECT_EQ(FormatGeneral15(row.value, separator), expected);
     EXPECT_EQ(FormatGeneral15(-row.value, separator), "-" + expected);

@@ -59,7 +59,8 @@ std::vector<Worked> WorkedRows() {
 class WorkedValue : public ::testing::TestWithParam<std::tuple<Worked, char>> {};
 
 TEST_P(WorkedValue, IsShownAsListed) {
-    const auto& [row, separator] = GetParam();
+    const auto& row = std::get<0>(GetParam());
+    const char separator = std::get<1>(GetParam());
     EXPECT_EQ(CalculateFromText(WithSeparator(row.r, separator), WithSeparator(row.c, separator),
                                 row.unit, separator),
               WithSeparator(row.shown, separator));
@@ -106,7 +107,8 @@ std::vector<Failing> FailingRows() {
 class FailingCalculation : public ::testing::TestWithParam<std::tuple<Failing, char>> {};
 
 TEST_P(FailingCalculation, RaisesItsKindAndMessage) {
-    const auto& [row, separator] = GetParam();
+    const auto& row = std::get<0>(GetParam());
+    const char separator = std::get<1>(GetParam());
     ExpectCalcError(
         [&] {
             CalculateFromText(WithSeparator(row.r, separator), WithSeparator(row.c, separator),

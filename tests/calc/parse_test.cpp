@@ -176,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, AcceptedText,
 class RejectedText : public ::testing::TestWithParam<std::tuple<Rejected, char>> {};
 
 TEST_P(RejectedText, IsQuotedExactlyAsTyped) {
-    const auto& [row, separator] = GetParam();
+    const auto& row = std::get<0>(GetParam());
+    const char separator = std::get<1>(GetParam());
     const std::string text = WithSeparator(row.text, separator);
     SCOPED_TRACE(Shown(text));
     ExpectCalcError([&] { ParseDecimalText(text, separator); }, CalcErrorKind::InvalidNumber,

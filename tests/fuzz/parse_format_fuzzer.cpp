@@ -1,5 +1,6 @@
 // A fuzz target for the number conversions. The first byte of an input picks
-// the separator ("," when odd, else "."); the rest is a text to parse. The
+// the separator ("," for a comma, anything else for "."); the rest is a text
+// to parse. The
 // text must be accepted or rejected as the model reads the grammar, an
 // accepted value must match the model bit for bit, and its text after
 // rounding to double must be the model's digits. The first eight bytes of
@@ -103,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    const char separator = (data[0] & 1) != 0 ? ',' : '.';
+    const char separator = data[0] == ',' ? ',' : '.';
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     CheckParse(text, separator);
     if (text.size() >= sizeof(double)) {
