@@ -9,18 +9,23 @@
 namespace app {
 
 void ShowHandlerError(std::exception_ptr error) noexcept {
-    QString message;
+    ErrorReport report;
     try {
         std::rethrow_exception(std::move(error));
     } catch (const calc::CalcError& calcError) {
-        message = QString::fromStdString(calcError.message());
+        report.message = QString::fromStdString(calcError.message());
+        if (calcError.kind() == calc::CalcErrorKind::InvalidNumber) {
+            // The message quotes the text right after its first character.
+            report.quotedAt = 1;
+            report.quotedLength = QString::fromStdString(calcError.quoted()).size();
+        }
     } catch (const std::exception& other) {
-        message = QString::fromUtf8(other.what());
+        report.message = QString::fromUtf8(other.what());
     } catch (...) {
-        message = QStringLiteral("Unknown error");
+        report.message = QStringLiteral("Unknown error");
     }
     try {
-        ShowErrorBox(message);
+        ShowErrorBox(report);
     } catch (...) {
         // Nothing more can be shown; the program carries on.
     }

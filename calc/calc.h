@@ -77,6 +77,9 @@ public:
 
     CalcErrorKind kind() const noexcept { return kind_; }
     const std::string& message() const noexcept { return message_; }
+    // The text an InvalidNumber message quotes, as typed (it follows the
+    // message's first character); empty for the other kinds.
+    const std::string& quoted() const noexcept { return quoted_; }
 
     // The InvalidNumber error for `text`, quoting it exactly as typed.
     static CalcError InvalidNumber(std::string_view text);
@@ -86,6 +89,7 @@ public:
 private:
     CalcErrorKind kind_;
     std::string message_;
+    std::string quoted_;
 };
 
 // A binary floating-point value in the x87 extended format: a sign, a 15-bit

@@ -15,7 +15,9 @@ CalcError CalcError::InvalidNumber(std::string_view text) {
     message += '\'';
     message += text;
     message += "' is not a valid floating point value";
-    return CalcError(CalcErrorKind::InvalidNumber, message);
+    CalcError error(CalcErrorKind::InvalidNumber, std::move(message));
+    error.quoted_ = text;
+    return error;
 }
 
 CalcError CalcError::DivisionByZero() {

@@ -6,9 +6,27 @@
 #include <utility>
 
 #include "app/dispatch.h"
+#include "app/focus_return.h"
 #include "ui/fit_labels.h"
+#include "ui_Unit1.h"
 
 namespace {
+
+// Where the window opens: the outer top-left corner on the screen, as the
+// layout has it (pixels at 96 per inch).
+constexpr QPoint kScreenPosition(193, 221);
+
+// The unit choice: each radio button and the capacitance unit it stands for,
+// in the order in which the calculation looks for the checked one.
+struct UnitChoice {
+    UnitRadioButton* Ui::TForm1::*radio;
+    calc::CapacitanceUnit unit;
+};
+constexpr std::array<UnitChoice, 3> kUnitChoices = {{
+    {&Ui::TForm1::RadioButton1, calc::CapacitanceUnit::Microfarads},
+    {&Ui::TForm1::RadioButton2, calc::CapacitanceUnit::Nanofarads},
+    {&Ui::TForm1::RadioButton3, calc::CapacitanceUnit::Picofarads},
+}};
 
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -16,30 +34,28 @@ QString ToQString(std::string_view text) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
-    ui.setupUi(this);
-
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
+    ui->setupUi(this);
+    move(kScreenPosition);
     FitLabelsToText(this);
 
     using Handler = void (TForm1::*)();
-    const std::array<std::pair<QRadioButton*, Handler>, 3> radios = {{
-        {ui.RadioButton1, &TForm1::RadioButton1Click},
-        {ui.RadioButton2, &TForm1::RadioButton2Click},
-        {ui.RadioButton3, &TForm1::RadioButton3Click},
-    }};
-    for (const auto& [radio, handler] : radios) {
-        app::ConnectHandler(radio, &QRadioButton::toggled, this, [this, handler](bool checked) {
-            UpdateRadioTabStops();
-            if (checked) {
-                (this->*handler)();
-            }
-        });
+    const std::array<Handler, 3> unitHandlers = {
+        &TForm1::RadioButton1Click, &TForm1::RadioButton2Click, &TForm1::RadioButton3Click};
+    for (std::size_t i = 0; i < kUnitChoices.size(); ++i) {
+        app::ConnectHandler((*ui).*kUnitChoices[i].radio, &QRadioButton::toggled, this,
+                            [this, handler = unitHandlers[i]](bool checked) {
+                                UpdateRadioTabStops();
+                                if (checked) {
+                                    (this->*handler)();
+                                }
+                            });
     }
-    app::ConnectHandler(ui.Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    app::ConnectHandler(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     const std::array<std::pair<QAction*, Handler>, 3> entries = {{
-        {ui.N3, &TForm1::N3Click},
-        {ui.N4, &TForm1::N4Click},
-        {ui.N5, &TForm1::N5Click},
+        {ui->N3, &TForm1::N3Click},
+        {ui->N4, &TForm1::N4Click},
+        {ui->N5, &TForm1::N5Click},
     }};
     for (const auto& [action, handler] : entries) {
         app::ConnectHandler(action, &QAction::triggered, this,
@@ -47,35 +63,40 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     }
 
     UpdateRadioTabStops();
-    ui.Edit1->setFocus(Qt::OtherFocusReason);
+    ui->Edit1->setFocus(Qt::OtherFocusReason);
     FormCreate();
 }
 
+TForm1::~TForm1() = default;
+
 void TForm1::FormCreate() {
-    if (ui.RadioButton3->isChecked()) {
-        SetUnitLabel(calc::CapacitanceUnit::Picofarads);
-    } else if (ui.RadioButton2->isChecked()) {
-        SetUnitLabel(calc::CapacitanceUnit::Nanofarads);
-    } else {
-        SetUnitLabel(calc::CapacitanceUnit::Microfarads);
+    // The last buttons first, as the layout's creation handler tests them;
+    // with none checked the label is that of microfarads.
+    calc::CapacitanceUnit unit = kUnitChoices.front().unit;
+    for (auto choice = kUnitChoices.rbegin(); choice != kUnitChoices.rend() - 1; ++choice) {
+        if (((*ui).*choice->radio)->isChecked()) {
+            unit = choice->unit;
+            break;
+        }
     }
+    SetUnitLabel(unit);
 }
 
-void TForm1::RadioButton1Click() { SetUnitLabel(calc::CapacitanceUnit::Microfarads); }
+void TForm1::RadioButton1Click() { SetUnitLabel(kUnitChoices[0].unit); }
 
-void TForm1::RadioButton2Click() { SetUnitLabel(calc::CapacitanceUnit::Nanofarads); }
+void TForm1::RadioButton2Click() { SetUnitLabel(kUnitChoices[1].unit); }
 
-void TForm1::RadioButton3Click() { SetUnitLabel(calc::CapacitanceUnit::Picofarads); }
+void TForm1::RadioButton3Click() { SetUnitLabel(kUnitChoices[2].unit); }
 
 void TForm1::Button1Click() {
     const auto unit = CheckedUnit();
     if (!unit) {
         return;
     }
-    const std::string result = calc::CalculateFromText(ui.Edit1->text().toStdString(),
-                                                       ui.Edit2->text().toStdString(), *unit);
-    ui.Edit3->setText(ToQString(result));
-    ui.Edit3->setCursorPosition(0);  // a long result shows its leading digits
+    const std::string result = calc::CalculateFromText(ui->Edit1->text().toStdString(),
+                                                       ui->Edit2->text().toStdString(), *unit);
+    ui->Edit3->setText(ToQString(result));
+    ui->Edit3->setCursorPosition(0);  // a long result shows its leading digits
 }
 
 void TForm1::UseDialogs(QDialog* about, QDialog* help) {
@@ -83,40 +104,41 @@ void TForm1::UseDialogs(QDialog* about, QDialog* help) {
     help_ = help;
 }
 
-void TForm1::N3Click() {
-    if (about_) {
-        about_->exec();
-    }
-}
+void TForm1::N3Click() { ShowModally(about_); }
 
-void TForm1::N4Click() {
-    if (help_) {
-        help_->exec();
-    }
-}
+void TForm1::N4Click() { ShowModally(help_); }
 
 void TForm1::N5Click() { close(); }
 
+void TForm1::ShowModally(QDialog* dialog) {
+    if (dialog != nullptr) {
+        const app::FocusReturn focusReturn;
+        dialog->exec();
+    }
+}
+
 std::optional<calc::CapacitanceUnit> TForm1::CheckedUnit() const {
-    if (ui.RadioButton1->isChecked()) {
-        return calc::CapacitanceUnit::Microfarads;
-    }
-    if (ui.RadioButton2->isChecked()) {
-        return calc::CapacitanceUnit::Nanofarads;
-    }
-    if (ui.RadioButton3->isChecked()) {
-        return calc::CapacitanceUnit::Picofarads;
+    for (const UnitChoice& choice : kUnitChoices) {
+        if (((*ui).*choice.radio)->isChecked()) {
+            return choice.unit;
+        }
     }
     return std::nullopt;
 }
 
 void TForm1::SetUnitLabel(calc::CapacitanceUnit unit) {
-    ui.Label5->setText(ToQString(calc::UnitSuffix(unit)));
-    ui.Label5->adjustSize();
+    ui->Label5->setText(ToQString(calc::UnitSuffix(unit)));
+    ui->Label5->adjustSize();
 }
 
 void TForm1::UpdateRadioTabStops() {
-    for (QRadioButton* radio : {ui.RadioButton1, ui.RadioButton2, ui.RadioButton3}) {
-        radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    // Only the checked unit is a tab stop, as in an exclusive group; while
+    // none is checked the first one is, so that the keyboard can reach the
+    // choice (Space checks it, the arrow keys move between the units).
+    const bool noneChecked = !CheckedUnit().has_value();
+    for (const UnitChoice& choice : kUnitChoices) {
+        QRadioButton* radio = (*ui).*choice.radio;
+        const bool tabStop = radio->isChecked() || (noneChecked && &choice == &kUnitChoices[0]);
+        radio->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     }
 }

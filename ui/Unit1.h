@@ -1,28 +1,33 @@
 // The calculator window: the unit choice, the two inputs, the button that
-// calculates, and the result.
+// calculates, and the result; its menu opens About and Help and ends the
+// program.
 #pragma once
 
 #include <QDialog>
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 #include <optional>
 
 #include "calc/calc.h"
-#include "ui_Unit1.h"
+
+namespace Ui {
+class TForm1;
+}
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // The windows the menu opens modally: About and Help.
     void UseDialogs(QDialog* about, QDialog* help);
 
-    // The generated controls, for tests.
-    const Ui::TForm1& controls() const { return ui; }
-
-public slots:
+private:
+    // The handlers, each run through app::ConnectHandler, which shows what
+    // it throws.
     void FormCreate();
     void RadioButton1Click();
     void RadioButton2Click();
@@ -32,14 +37,12 @@ public slots:
     void N4Click();
     void N5Click();
 
-private:
-    // The unit of the first checked radio button, in the order 1, 2, 3.
     std::optional<calc::CapacitanceUnit> CheckedUnit() const;
     void SetUnitLabel(calc::CapacitanceUnit unit);
-    // Only the checked radio button is a tab stop, as in an exclusive group.
     void UpdateRadioTabStops();
+    void ShowModally(QDialog* dialog);
 
-    Ui::TForm1 ui;
+    std::unique_ptr<Ui::TForm1> ui;
     QPointer<QDialog> about_;
     QPointer<QDialog> help_;
 };

@@ -1,10 +1,22 @@
 #include "ui/Unit3.h"
 
 #include "app/dispatch.h"
+#include "ui_Unit3.h"
 
-TForm3::TForm3(QWidget* parent) : FittedDialog(parent) {
-    ui.setupUi(this);
-    app::ConnectHandler(ui.Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+namespace {
+
+// The outer top-left corner on the screen where the window first opens.
+constexpr QPoint kScreenPosition(367, 377);
+
+}  // namespace
+
+TForm3::TForm3(QWidget* parent)
+    : LayoutDialog(kScreenPosition, parent), ui(std::make_unique<Ui::TForm3>()) {
+    ui->setupUi(this);
+    KeepColorReadable(ui->Label1);  // the maroon title
+    app::ConnectHandler(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
+
+TForm3::~TForm3() = default;
 
 void TForm3::Button1Click() { reject(); }

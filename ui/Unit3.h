@@ -1,21 +1,23 @@
 // The About window: version, release date and developer.
 #pragma once
 
-#include "ui/fit_labels.h"
+#include <memory>
 
-#include "ui_Unit3.h"
+#include "ui/layout_dialog.h"
 
-class TForm3 : public FittedDialog {
+namespace Ui {
+class TForm3;
+}
+
+class TForm3 : public LayoutDialog {
     Q_OBJECT
 
 public:
     explicit TForm3(QWidget* parent = nullptr);
-
-    const Ui::TForm3& controls() const { return ui; }
-
-public slots:
-    void Button1Click();
+    ~TForm3() override;
 
 private:
-    Ui::TForm3 ui;
+    void Button1Click();
+
+    std::unique_ptr<Ui::TForm3> ui;
 };

@@ -1,22 +1,24 @@
 // The Help window: what the program is for and how to reach its author.
 #pragma once
 
-#include "ui/fit_labels.h"
+#include <memory>
 
-#include "ui_Unit4.h"
+#include "ui/layout_dialog.h"
 
-class TForm4 : public FittedDialog {
+namespace Ui {
+class TForm4;
+}
+
+class TForm4 : public LayoutDialog {
     Q_OBJECT
 
 public:
     explicit TForm4(QWidget* parent = nullptr);
+    ~TForm4() override;
 
-    const Ui::TForm4& controls() const { return ui; }
-
-public slots:
+private:
     void Label4Click();
     void Button1Click();
 
-private:
-    Ui::TForm4 ui;
+    std::unique_ptr<Ui::TForm4> ui;
 };

@@ -1,7 +1,9 @@
 // The application layer: the title rule, the decimal separator from the
 // locale, the error box and the guarded dispatch of handlers.
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QEvent>
+#include <QScreen>
 #include <QIcon>
 #include <QImage>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 #include "app/application.h"
 #include "app/application_title.h"
 #include "app/decimal_separator.h"
+#include "app/display_check.h"
 #include "app/dispatch.h"
 #include "app/error_box.h"
 #include "calc/calc.h"
@@ -137,6 +140,95 @@ private slots:
         QCOMPARE(app::ErrorBoxText(message), shown);
     }
 
+    // The quoted text of a message, as the box shows it: isolated line by
+    // line, wrapped, shortened in the middle, without direction changes.
+    void errorBoxDisplay_data() {
+        QTest::addColumn<QString>("quoted");
+        QTest::addColumn<QStringList>("lines");  // the shown lines of the quoted text
+        QTest::addColumn<bool>("complete");
+        const QString digits64(64, '1');
+        QTest::newRow("short") << "4.7" << QStringList{"4.7"} << true;
+        QTest::newRow("wrapped at 64") << digits64 + "22" << QStringList{digits64, "22"} << false;
+        QTest::newRow("its own line breaks") << "a\nb\r\nc" << QStringList{"a", "b", "c"} << false;
+        QTest::newRow("right-to-left override taken out")
+            << QString("ab") + QChar(0x202E) + "cd" << QStringList{"abcd"} << false;
+        QTest::newRow("a pop of the isolate taken out")
+            << QString("x") + QChar(0x2069) + QChar(0x202E) << QStringList{"x"} << false;
+        QStringList shortened;
+        for (const char* line : {"1", "2", "3"}) {
+            shortened << QString(line);
+        }
+        shortened << QString(QChar(0x2026));
+        for (const char* line : {"7", "8", "9", "10"}) {
+            shortened << QString(line);
+        }
+        QTest::newRow("ten lines shortened in the middle")
+            << "1\n2\n3\n4\n5\n6\n7\n8\n9\n10" << shortened << false;
+    }
+    void errorBoxDisplay() {
+        QFETCH(QString, quoted);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, complete);
+        const QString message = "'" + quoted + "' is not a valid floating point value";
+        const auto content = app::ErrorBoxDisplay({message, 1, quoted.size()});
+        QStringList isolated;
+        for (const QString& line : lines) {
+            isolated << QChar(0x2068) + line + QChar(0x2069);
+        }
+        QCOMPARE(content.shown,
+                 "'" + isolated.join('\n') + "' is not a valid floating point value.");
+        QCOMPARE(content.whole, message + ".");
+        QCOMPARE(content.complete, complete);
+    }
+
+    // A megabyte of text quoted: the box stays on the screen with OK in
+    // reach, its details hold the whole message, and Ctrl+C copies it.
+    void aHugeErrorFitsTheScreen_data() {
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("a megabyte of digits") << QString(1 << 20, '7');
+        QString mixed;
+        while (mixed.size() < (1 << 20)) {
+            mixed += QString::fromUtf8("12,5 Ом\nvalue\tx ") + QChar(0x202E) + "abc\r\n";
+        }
+        QTest::newRow("a megabyte of mixed lines") << mixed;
+    }
+    void aHugeErrorFitsTheScreen() {
+        QFETCH(QString, quoted);
+        const QString message = "'" + quoted + "' is not a valid floating point value";
+        QRect frame;
+        QRect available;
+        bool okVisible = false;
+        QString details;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) {
+                return;
+            }
+            frame = box->frameGeometry();
+            available = box->screen()->availableGeometry();
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            okVisible = ok->isVisible() && box->rect().contains(ok->geometry());
+            details = box->detailedText();
+            QTest::keySequence(box, QKeySequence::Copy);
+            ok->click();
+        });
+        poll.start();
+        app::ShowErrorBox({message, 1, quoted.size()});
+        poll.stop();
+        QVERIFY(frame.isValid());
+        QVERIFY2(available.contains(frame), qPrintable(QString("%1,%2 %3x%4")
+                                                           .arg(frame.x())
+                                                           .arg(frame.y())
+                                                           .arg(frame.width())
+                                                           .arg(frame.height())));
+        QVERIFY(okVisible);
+        // The details show line ends as the text box keeps them (CR LF as LF).
+        QCOMPARE(details, QString(message + ".").replace("\r\n", "\n"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), message + ".");
+    }
+
     void errorBoxIsACriticalPlainTextBoxWithOneButton() {
         const auto boxes = CloseBoxesDuring([] { app::ShowErrorBox("<b>1</b> & more"); });
         QCOMPARE(boxes.size(), std::size_t{1});
@@ -169,6 +261,38 @@ private slots:
         QCOMPARE(boxes.size(), std::size_t{2});
         QCOMPARE(boxes[0].text, QString("Floating point overflow."));
         QCOMPARE(boxes[1].text, QString("Out of paper!"));
+    }
+
+    void displayLines_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("x11");
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<QString>("missing");      // before starting: empty when a display may be there
+        QTest::addColumn<QString>("unreachable");  // when it could not be opened
+        const QString none =
+            "no display to show the calculator on: neither DISPLAY (an X server) nor "
+            "WAYLAND_DISPLAY (a Wayland compositor) is set";
+        QTest::newRow("nothing set") << "" << "" << "" << none << none;
+        QTest::newRow("an X display")
+            << "" << ":99" << "" << ""
+            << "cannot open the X display \":99\" (DISPLAY): no X server answers there";
+        QTest::newRow("a Wayland display")
+            << "" << "" << "wayland-0" << ""
+            << "cannot open the Wayland display \"wayland-0\" (WAYLAND_DISPLAY), and DISPLAY is "
+               "not set";
+        QTest::newRow("a platform chosen")
+            << "vnc" << "" << "" << ""
+            << "the display platform \"vnc\" (QT_QPA_PLATFORM) could not be started";
+    }
+    void displayLines() {
+        QFETCH(QString, platform);
+        QFETCH(QString, x11);
+        QFETCH(QString, wayland);
+        QFETCH(QString, missing);
+        QFETCH(QString, unreachable);
+        const app::DisplayEnvironment environment{platform, x11, wayland};
+        QCOMPARE(app::MissingDisplayLine(environment), missing);
+        QCOMPARE(app::UnreachableDisplayLine(environment), unreachable);
     }
 
     void theApplicationHasItsIcon() {

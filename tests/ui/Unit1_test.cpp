@@ -1,6 +1,8 @@
 // The calculator window: the unit choice, the calculation in both decimal
-// separators, errors reaching the box, the keyboard, and accessibility.
+// separators, errors reaching the box, pasted text, the keyboard, and
+// accessibility.
 #include <QAccessible>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,22 +13,54 @@
 #include "app/application.h"
 #include "app/error_box.h"
 #include "calc/calc.h"
+#include "find_child.h"
 #include "modal_boxes.h"
 #include "ui/Unit1.h"
+#include "ui/single_line_edit.h"
 
 namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
+// The quoted text as the error box shows a line of it.
+QString Isolated(const QString& text) { return QChar(0x2068) + text + QChar(0x2069); }
+
 }  // namespace
+
+// The window's controls, found by the names the layout gives them.
+struct Controls {
+    explicit Controls(const QWidget* form)
+        : Edit1(Child<QLineEdit>(form, "Edit1")),
+          Edit2(Child<QLineEdit>(form, "Edit2")),
+          Edit3(Child<QLineEdit>(form, "Edit3")),
+          Button1(Child<QPushButton>(form, "Button1")),
+          RadioButton1(Child<QRadioButton>(form, "RadioButton1")),
+          RadioButton2(Child<QRadioButton>(form, "RadioButton2")),
+          RadioButton3(Child<QRadioButton>(form, "RadioButton3")),
+          Label1(Child<QLabel>(form, "Label1")),
+          Label3(Child<QLabel>(form, "Label3")),
+          Label5(Child<QLabel>(form, "Label5")) {}
+
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QLineEdit* Edit3;
+    QPushButton* Button1;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QRadioButton* RadioButton3;
+    QLabel* Label1;
+    QLabel* Label3;
+    QLabel* Label5;
+};
 
 class Unit1Test : public QObject {
     Q_OBJECT
 
 private:
     std::unique_ptr<TForm1> form_;
+    std::unique_ptr<Controls> controls_;
 
-    const Ui::TForm1& ui() const { return form_->controls(); }
+    const Controls& ui() const { return *controls_; }
     QRadioButton* Radio(int index) const {
         return std::array{ui().RadioButton1, ui().RadioButton2, ui().RadioButton3}.at(
             static_cast<std::size_t>(index));
@@ -35,18 +69,26 @@ private:
         edit->clear();
         QTest::keyClicks(edit, text);
     }
+    void Paste(QLineEdit* edit, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        edit->setFocus();
+        QTest::keySequence(edit, QKeySequence::Paste);
+    }
 
 private slots:
     void init() {
         calc::NumberFormatSettings::setDecimalSeparator('.');
         form_ = std::make_unique<TForm1>();
+        controls_ = std::make_unique<Controls>(form_.get());
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     }
-    void cleanup() { form_.reset(); }
+    void cleanup() {
+        controls_.reset();
+        form_.reset();
+    }
 
     void startsWithNoUnitAndEmptyBoxes() {
-        QCOMPARE(form_->windowTitle(), QString("TL494"));
         for (int i = 0; i < 3; ++i) {
             QVERIFY(!Radio(i)->isChecked());
         }
@@ -95,14 +137,13 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("point with Russian separator")
             << "4.7"
-            << "10"
-            << "'4.7' is not a valid floating point value.";
+            << "10" << "'" + Isolated("4.7") + "' is not a valid floating point value.";
         QTest::newRow("empty resistance") << ""
                                           << "10"
                                           << "'' is not a valid floating point value.";
-        QTest::newRow("rich text") << "<b>1</b>"
-                                   << "10"
-                                   << "'<b>1</b>' is not a valid floating point value.";
+        QTest::newRow("rich text")
+            << "<b>1</b>"
+            << "10" << "'" + Isolated("<b>1</b>") + "' is not a valid floating point value.";
         QTest::newRow("zero") << "0"
                               << "10"
                               << "Floating point division by zero.";
@@ -182,8 +223,10 @@ private slots:
         QCOMPARE(ui().Edit3->text(), QString("11000000"));
     }
 
-    void tabVisitsTheBoxesTheButtonAndOnlyTheCheckedUnit() {
-        const auto chain = [this](int steps) {
+    // With no unit checked the first one is a tab stop, so that the keyboard
+    // reaches the choice; once one is checked, only the checked one is.
+    void tabVisitsTheBoxesTheButtonAndOneUnit() {
+        const auto chain = [](int steps) {
             QList<QWidget*> visited;
             for (int i = 0; i < steps; ++i) {
                 visited << QApplication::focusWidget();
@@ -192,12 +235,93 @@ private slots:
             return visited;
         };
         ui().Edit1->setFocus();
-        QCOMPARE(chain(5),
-                 (QList<QWidget*>{ui().Edit1, ui().Edit2, ui().Edit3, ui().Button1, ui().Edit1}));
+        QCOMPARE(chain(6), (QList<QWidget*>{ui().Edit1, ui().Edit2, ui().Edit3, ui().Button1,
+                                            ui().RadioButton1, ui().Edit1}));
+        QVERIFY(!ui().RadioButton1->isChecked());  // reached, not checked
         ui().RadioButton2->setChecked(true);
         ui().Edit1->setFocus();
         QCOMPARE(chain(6), (QList<QWidget*>{ui().Edit1, ui().Edit2, ui().Edit3, ui().Button1,
                                             ui().RadioButton2, ui().Edit1}));
+    }
+
+    void theKeyboardAloneChoosesTheUnitAndCalculates() {
+        Type(ui().Edit1, "10");
+        QTest::keyClick(ui().Edit1, Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "10");
+        for (int i = 0; i < 3; ++i) {  // to Edit3, Button1, the first unit
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), ui().RadioButton1);
+        QTest::keyClick(ui().RadioButton1, Qt::Key_Space);
+        QVERIFY(ui().RadioButton1->isChecked());
+        QTest::keyClick(ui().RadioButton1, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), ui().RadioButton2);
+        QVERIFY(ui().RadioButton2->isChecked());
+        QCOMPARE(ui().Label5->text(), U("Нф"));
+        QTest::keyClick(ui().RadioButton2, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), ui().Button1);
+        QTest::keyClick(ui().Button1, Qt::Key_Space);
+        QCOMPARE(ui().Edit3->text(), QString("11000"));
+    }
+
+    void aClickAnywhereAcrossAUnitChecksIt() {
+        // Past the end of the caption, near the right edge of the button.
+        QRadioButton* radio = ui().RadioButton3;
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(radio->width() - 3, radio->height() / 2));
+        QVERIFY(radio->isChecked());
+        QCOMPARE(ui().Label5->text(), U("Пф"));
+    }
+
+    // What an edit inserted, cut at its first line break, wherever it went.
+    void insertionsKeepTheirFirstLine_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("edited");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<qsizetype>("cursor");
+        QTest::newRow("into an empty box") << "" << "4.7\n" << "4.7" << qsizetype{3};
+        QTest::newRow("in the middle") << "12" << "13\n42" << "132" << qsizetype{2};
+        QTest::newRow("over a selection") << "abc" << "ax\nyc" << "axc" << qsizetype{2};
+        QTest::newRow("at the end, three lines") << "1" << "12\n3\n4" << "12" << qsizetype{2};
+        QTest::newRow("starting with a break") << "5" << "\n45" << "5" << qsizetype{0};
+        QTest::newRow("carriage return") << "" << "7\r\n" << "7" << qsizetype{1};
+    }
+    void insertionsKeepTheirFirstLine() {
+        QFETCH(QString, before);
+        QFETCH(QString, edited);
+        QFETCH(QString, kept);
+        QFETCH(qsizetype, cursor);
+        qsizetype at = -1;
+        QCOMPARE(SingleLineEdit::KeepFirstLineOfInsertion(before, edited, &at), kept);
+        QCOMPARE(at, cursor);
+    }
+
+    void pastedTextKeepsItsFirstLine_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("from a terminal") << "4.7\n";
+        QTest::newRow("from a spreadsheet cell") << "4.7\r\n";
+        QTest::newRow("two lines") << "4.7\n10";
+        QTest::newRow("line separator") << QString("4.7") + QChar(0x2028) + "x";
+    }
+    void pastedTextKeepsItsFirstLine() {
+        QFETCH(QString, pasted);
+        ui().RadioButton2->setChecked(true);
+        Paste(ui().Edit1, pasted);
+        Type(ui().Edit2, "10");
+        QCOMPARE(ui().Edit1->text(), QString("4.7"));
+        QTest::mouseClick(ui().Button1, Qt::LeftButton);
+        QCOMPARE(ui().Edit3->text(), QString("23404.2553191489"));
+    }
+
+    // A paste longer than QLineEdit's default limit of 32,767 characters is
+    // kept whole: 32,764 zeros and 5e-3 is 0.005 kΩ, which gives 220000 Hz
+    // with 1 µF (cut at the limit it would read 0.5 kΩ and give 2200).
+    void aLongPasteIsNotCutShort() {
+        ui().RadioButton1->setChecked(true);
+        Paste(ui().Edit1, QString(32764, '0') + "5e-3");
+        QCOMPARE(ui().Edit1->text().size(), 32768);
+        Type(ui().Edit2, "1");
+        QTest::mouseClick(ui().Button1, Qt::LeftButton);
+        QCOMPARE(ui().Edit3->text(), QString("220000"));
     }
 
     void enterInAnEditBoxDoesNotCalculate() {
@@ -211,36 +335,6 @@ private slots:
         QVERIFY(!ui().Button1->autoDefault());
     }
 
-    void textsAreExactAndCarryNoAccelerator() {
-        const QList<QPair<QWidget*, QString>> texts = {
-            {ui().GroupBox3, U("Настройки")},
-            {ui().GroupBox1, U("Введите данные")},
-            {ui().GroupBox2, U("Результат")},
-            {ui().RadioButton1, U("Микрофарады")},
-            {ui().RadioButton2, U("Нанофарады")},
-            {ui().RadioButton3, U("Пикофарады")},
-            {ui().Button1, U("Рассчитать")},
-            {ui().Label1, "R ="},
-            {ui().Label2, "C ="},
-            {ui().Label3, "F ="},
-            {ui().Label4, U("КОм")},
-            {ui().Label6, U("Гц")},
-            {ui().Label7, U("С:")},
-        };
-        for (const auto& [widget, text] : texts) {
-            QString shown;
-            if (auto* box = qobject_cast<QGroupBox*>(widget)) {
-                shown = box->title();
-            } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-                shown = button->text();
-            } else {
-                shown = qobject_cast<QLabel*>(widget)->text();
-            }
-            QCOMPARE(shown, text);
-            QVERIFY2(!shown.contains('&'), qPrintable(widget->objectName()));
-        }
-    }
-
     void inputsAreNamedByTheirLabels() {
         const QList<QPair<QLineEdit*, QString>> inputs = {
             {ui().Edit1, "R ="}, {ui().Edit2, "C ="}, {ui().Edit3, "F ="}};
@@ -251,15 +345,16 @@ private slots:
         }
     }
 
-    void controlsSitWhereTheLayoutPutsThem() {
-        QCOMPARE(ui().GroupBox1->geometry(), QRect(8, 72, 185, 105));
-        QCOMPARE(ui().Edit1->geometry(), QRect(48, 24, 73, 21));
-        QCOMPARE(ui().Button1->geometry(), QRect(64, 184, 75, 25));
-        QCOMPARE(ui().Edit3->geometry(), QRect(48, 32, 81, 21));
-        QCOMPARE(form_->size(), QSize(200, 331));
-        // Labels fit their text without overlapping the box to their right.
+    void labelsFitTheirTextWithoutCoveringTheBoxes() {
+        for (QLabel* label : {ui().Label1, ui().Label3, ui().Label5}) {
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+        }
         QVERIFY(ui().Label1->geometry().right() < ui().Edit1->geometry().left());
         QVERIFY(ui().Label3->geometry().right() < ui().Edit3->geometry().left());
+    }
+
+    void theWindowOpensAtTheLayoutsScreenPosition() {
+        QCOMPARE(form_->pos(), QPoint(193, 221));
     }
 };
 

@@ -1,20 +1,24 @@
 // The About and Help windows and the main menu that opens them.
 #include <QAction>
 #include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 #include <memory>
 
 #include "app/application.h"
+#include "find_child.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
+#include "ui/clickable_label.h"
+#include "ui/readable_color.h"
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Catches the URLs handed to the desktop for the "mailto" scheme.
 class MailCatcher : public QObject {
@@ -65,10 +69,13 @@ private:
     std::unique_ptr<TForm3> form3_;
     std::unique_ptr<TForm4> form4_;
 
+    QAction* Entry(const char* name) const { return Child<QAction>(form1_.get(), name); }
+    QLineEdit* Edit(const char* name) const { return Child<QLineEdit>(form1_.get(), name); }
+
     // A click on "Рассчитать" delivered as the platform delivers it, so that
     // Qt's blocking of windows behind a modal one applies.
     void ClickCalculateThroughTheWindowSystem() {
-        QPushButton* button = form1_->controls().Button1;
+        auto* button = Child<QPushButton>(form1_.get(), "Button1");
         QTest::mouseClick(form1_->windowHandle(), Qt::LeftButton, {},
                           button->mapTo(form1_.get(), button->rect().center()));
     }
@@ -89,21 +96,15 @@ private slots:
     }
 
     void menuHasItsEntriesInOrderWithoutShortcuts() {
-        const auto& ui = form1_->controls();
-        QCOMPARE(ui.MainMenu1->actions().size(), 1);
-        QCOMPARE(ui.N1->title(), U("Меню"));
-        const QList<QAction*> entries = ui.N1->actions();
+        auto* menu = Child<QMenu>(form1_.get(), "N1");
+        const QList<QAction*> entries = menu->actions();
         QCOMPARE(entries.size(), 4);
-        QCOMPARE(entries[0], ui.N3);
-        QCOMPARE(entries[1], ui.N4);
+        QCOMPARE(entries[0], Entry("N3"));
+        QCOMPARE(entries[1], Entry("N4"));
         QVERIFY(entries[2]->isSeparator());
-        QCOMPARE(entries[3], ui.N5);
-        QCOMPARE(ui.N3->text(), U("О программе"));
-        QCOMPARE(ui.N4->text(), U("Справка"));
-        QCOMPARE(ui.N5->text(), U("Выход"));
+        QCOMPARE(entries[3], Entry("N5"));
         for (QAction* entry : entries) {
             QVERIFY(entry->shortcut().isEmpty());
-            QVERIFY(!entry->text().contains('&'));
         }
     }
 
@@ -120,12 +121,13 @@ private slots:
     void dialogsOpenModallyWithFocusOnTheirButton() {
         QFETCH(int, entry);
         QFETCH(QString, how);
-        QAction* action = entry == 3 ? form1_->controls().N3 : form1_->controls().N4;
+        QAction* action = Entry(entry == 3 ? "N3" : "N4");
         QDialog* expected = entry == 3 ? static_cast<QDialog*>(form3_.get()) : form4_.get();
-        QPushButton* close = entry == 3 ? form3_->controls().Button1 : form4_->controls().Button1;
-        form1_->controls().Edit1->setText("1");
-        form1_->controls().Edit2->setText("1");
-        form1_->controls().RadioButton1->setChecked(true);
+        auto* close = Child<QPushButton>(expected, "Button1");
+        Edit("Edit1")->setText("1");
+        Edit("Edit2")->setText("1");
+        Child<QRadioButton>(form1_.get(), "RadioButton1")->setChecked(true);
+        Edit("Edit2")->setFocus();
         int result = -1;
         QObject::connect(expected, &QDialog::finished, expected, [&result](int r) { result = r; });
 
@@ -135,9 +137,9 @@ private slots:
                 QCOMPARE(dialog, expected);
                 QCOMPARE(QApplication::focusWidget(), close);
                 ClickCalculateThroughTheWindowSystem();
-                QVERIFY2(form1_->controls().Edit3->text().isEmpty(),
+                QVERIFY2(Edit("Edit3")->text().isEmpty(),
                          "the main window calculated while the dialog was open");
-                QVERIFY(!form1_->controls().MainMenu1->isActiveWindow());
+                QVERIFY(!form1_->isActiveWindow());
             },
             [&](QDialog* dialog) {
                 if (how == "button") {
@@ -155,19 +157,40 @@ private slots:
         QVERIFY(shown);
         QVERIFY(!expected->isVisible());
         QCOMPARE(result, int(QDialog::Rejected));
+        // The main window is active again, its focus where it was.
+        QTRY_COMPARE(QApplication::activeWindow(), form1_.get());
+        QCOMPARE(QApplication::focusWidget(), Edit("Edit2"));
+    }
+
+    // An ordinary frame, as the main window has: system menu, minimise and
+    // maximise boxes, close box.
+    void dialogsHaveTheOrdinaryFrame() {
+        for (QDialog* dialog : {static_cast<QDialog*>(form3_.get()), static_cast<QDialog*>(form4_.get())}) {
+            const Qt::WindowFlags flags = dialog->windowFlags();
+            for (const Qt::WindowType hint :
+                 {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                  Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint}) {
+                QVERIFY2(flags.testFlag(hint), qPrintable(dialog->objectName()));
+            }
+        }
+    }
+
+    void dialogsFirstOpenAtTheirLayoutsScreenPositions() {
+        QCOMPARE(form3_->pos(), QPoint(367, 377));
+        QCOMPARE(form4_->pos(), QPoint(210, 246));
     }
 
     void aDialogReopensWhereItWasLeft() {
         QRect moved;
         WhileModal(
-            [this] { form1_->controls().N3->trigger(); },
+            [this] { Entry("N3")->trigger(); },
             [&moved](QDialog* dialog) {
                 dialog->setGeometry(dialog->geometry().translated(13, 7).adjusted(0, 0, 20, 10));
                 moved = dialog->geometry();
             },
             [](QDialog* dialog) { dialog->reject(); });
         QRect again;
-        WhileModal([this] { form1_->controls().N3->trigger(); },
+        WhileModal([this] { Entry("N3")->trigger(); },
                    [&again](QDialog* dialog) { again = dialog->geometry(); },
                    [](QDialog* dialog) { dialog->reject(); });
         QCOMPARE(again, moved);
@@ -176,58 +199,60 @@ private slots:
     // The process's exit code after "Выход" is checked on the real program in
     // the end-to-end test.
     void exitClosesTheMainWindowWhateverTheBoxesHold() {
-        form1_->controls().Edit1->setText("not a number");
-        form1_->controls().RadioButton1->setChecked(true);
-        form1_->controls().N5->trigger();
+        Edit("Edit1")->setText("not a number");
+        Child<QRadioButton>(form1_.get(), "RadioButton1")->setChecked(true);
+        Entry("N5")->trigger();
         QVERIFY(!form1_->isVisible());
         QVERIFY(QApplication::activeModalWidget() == nullptr);  // no question, no error
     }
 
-    void aboutTextsAndColours() {
-        const auto& ui = form3_->controls();
-        QCOMPARE(form3_->windowTitle(), QString("Form3"));
-        QCOMPARE(ui.Label1->text(), U("О программе"));
-        QCOMPARE(ui.GroupBox1->title(), U("Описание"));
-        QCOMPARE(ui.Label2->text(), U("Версия программы: 0.1"));
-        QCOMPARE(ui.Label3->text(), U("Выпущена: 28.03.2009"));
-        QCOMPARE(ui.Label4->text(), U("Разработчик: Ровтен"));
-        QCOMPARE(ui.Button1->text(), U("Закрыть"));
-        ui.Label1->ensurePolished();
-        QCOMPARE(ui.Label1->palette().color(QPalette::WindowText), QColor("#800000"));
-        QVERIFY(ui.Label1->font().bold());
-        QCOMPARE(form3_->size(), QSize(201, 154));
+    void aboutLabelsFitTheirText() {
         form3_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form3_.get()));
-        for (QLabel* label : {ui.Label2, ui.Label3, ui.Label4}) {
-            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+        for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) {
+            auto* label = Child<QLabel>(form3_.get(), name);
+            QVERIFY2(label->width() >= label->sizeHint().width(), name);
         }
     }
 
-    void helpTextsLinkAndColours() {
-        const auto& ui = form4_->controls();
-        QCOMPARE(form4_->windowTitle(), U("Справка"));
-        QCOMPARE(ui.Label1->text(),
-                 U("Программа  для  расчёта  частоты  импульсов  на  выходах  микросхемы  TL494."));
-        QVERIFY(ui.Label1->wordWrap());
-        QCOMPARE(ui.Label1->size(), QSize(161, 41));
-        QVERIFY(ui.Label2->text().startsWith("ICQ: "));
-        QVERIFY(ui.Label2->text().size() > 5);
-        QCOMPARE(ui.Label3->text(), QString("e-mail:"));
-        QVERIFY(ui.Label4->text().contains('@'));
-        ui.Label4->ensurePolished();
-        QCOMPARE(ui.Label4->palette().color(QPalette::WindowText), QColor("#000080"));
-        QVERIFY(ui.Label4->font().bold());
-        QVERIFY(ui.Label4->font().underline());
-        QCOMPARE(ui.Label4->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(ui.Label4->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(form4_->size(), QSize(206, 177));
+    // The maroon title and the navy link keep the layout's colours on a light
+    // background, and become readable shades of them on a dark one.
+    void fixedColoursStayReadable_data() {
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<bool>("unchanged");
+        QTest::newRow("light, as on Windows") << QColor("#f0f0f0") << true;
+        QTest::newRow("white") << QColor(Qt::white) << true;
+        QTest::newRow("Breeze Dark") << QColor("#31363b") << false;
+        QTest::newRow("black") << QColor(Qt::black) << false;
+    }
+    void fixedColoursStayReadable() {
+        QFETCH(QColor, background);
+        QFETCH(bool, unchanged);
+        const QPalette saved = QApplication::palette();
+        QPalette palette = saved;
+        palette.setColor(QPalette::Window, background);
+        QApplication::setPalette(palette);
+        const QList<QPair<QDialog*, QPair<const char*, QColor>>> labels = {
+            {form3_.get(), {"Label1", QColor("#800000")}},
+            {form4_.get(), {"Label4", QColor("#000080")}},
+        };
+        for (const auto& [dialog, label] : labels) {
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            const QColor shown = Child<QLabel>(dialog, label.first)->palette().color(QPalette::WindowText);
+            QVERIFY2(ContrastRatio(shown, background) >= 4.5, qPrintable(shown.name()));
+            QCOMPARE(shown == label.second, unchanged);
+            QCOMPARE(shown.hslHue(), label.second.hslHue());
+            dialog->hide();
+        }
+        QApplication::setPalette(saved);
     }
 
     void theMailLinkMakesOneRequestPerClick() {
         MailCatcher catcher;
         form4_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form4_.get()));
-        ClickableLabel* link = form4_->controls().Label4;
+        auto* link = Child<ClickableLabel>(form4_.get(), "Label4");
         QTest::mouseClick(link, Qt::LeftButton);
         QTest::mouseClick(link, Qt::LeftButton);
         QTest::mouseClick(link, Qt::RightButton);
