@@ -4,7 +4,9 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QList>
 #include <QStringList>
+#include <QStringView>
 
 #include "app/application_title.h"
 #include "app/focus_return.h"
@@ -21,47 +23,91 @@ bool IsLineBreak(QChar ch) {
            ch.unicode() == 0x2028 || ch.unicode() == 0x2029;
 }
 
-// The marks and embeddings, overrides and isolates of the bidirectional
-// algorithm: they are invisible, and could reorder what follows them.
-bool ChangesDirection(QChar ch) {
-    const char16_t code = ch.unicode();
-    return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
-           (code >= 0x2066 && code <= 0x2069);
-}
-
-// The user's text as lines of at most kWrapColumn characters, its own line
-// breaks kept (a CR LF pair counting as one), without direction changes.
-QStringList WrappedLines(const QString& text) {
-    QStringList lines(QString{});
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
-        if (IsLineBreak(ch)) {
-            if (ch == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-                ++i;
-            }
-            lines.push_back({});
-        } else if (!ChangesDirection(ch)) {
-            if (lines.back().size() == kWrapColumn) {
-                lines.push_back({});
-            }
-            lines.back() += ch;
+// A line of the user's text with its invisible characters made visible:
+// control and format characters (a tab, a zero-width space, the marks,
+// embeddings, overrides and isolates that could reorder what follows them)
+// written as "<U+0009>", "<U+202E>" and the like.
+QString Visible(QStringView line) {
+    QString shown;
+    shown.reserve(line.size());
+    for (const QChar ch : line) {
+        if (ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format) {
+            shown += QStringLiteral("<U+%1>").arg(ch.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+        } else {
+            shown += ch;
         }
     }
+    return shown;
+}
+
+// The user's text split at its line breaks (a CR LF pair counting as one).
+QList<QStringView> LogicalLines(QStringView text) {
+    QList<QStringView> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (IsLineBreak(text[i])) {
+            lines.push_back(text.mid(start, i - start));
+            if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+                ++i;
+            }
+            start = i + 1;
+        }
+    }
+    lines.push_back(text.mid(start));
     return lines;
 }
 
-// The first and last lines, with a line "…" for those left out between them.
-QStringList ShortenedInTheMiddle(QStringList lines) {
-    if (lines.size() <= kShownLines) {
-        return lines;
+// Lines of at most kWrapColumn characters, from `first` on (or, going
+// backwards, up to `first`), no more than `wanted` of them.
+void WrapInto(QStringList& lines, const QString& line, qsizetype wanted) {
+    for (qsizetype at = 0; at < line.size() || (at == 0 && line.isEmpty()); at += kWrapColumn) {
+        if (lines.size() >= wanted) {
+            return;
+        }
+        lines.push_back(line.mid(at, kWrapColumn));
+        if (line.isEmpty()) {
+            return;
+        }
     }
-    const qsizetype head = (kShownLines - 1) / 2;
-    const qsizetype tail = kShownLines - 1 - head;
-    QStringList kept = lines.mid(0, head);
-    kept.push_back(QString(kEllipsis));
-    kept += lines.mid(lines.size() - tail);
-    return kept;
 }
+
+// The first and last lines as the box shows them, wrapped, with a line "…"
+// for those left out between them; `complete` when nothing was wrapped or
+// left out. Only the lines shown are made visible and wrapped, so a megabyte
+// of text costs little.
+QStringList ShownLines(const QList<QStringView>& logical, bool& complete) {
+    QStringList head;
+    qsizetype first = 0;
+    for (; first < logical.size() && head.size() <= kShownLines; ++first) {
+        WrapInto(head, Visible(logical[first]), kShownLines + 1);
+    }
+    complete = head.size() == logical.size();
+    if (head.size() <= kShownLines && first == logical.size()) {
+        return head;
+    }
+    complete = false;
+    const qsizetype headCount = (kShownLines - 1) / 2;
+    const qsizetype tailCount = kShownLines - 1 - headCount;
+    QStringList tail;  // backwards
+    for (qsizetype last = logical.size() - 1; last >= 0 && tail.size() < tailCount; --last) {
+        QStringList wrapped;
+        const QString line = Visible(logical[last].size() > kWrapColumn * tailCount
+                                         ? logical[last].right(kWrapColumn * tailCount)
+                                         : logical[last]);
+        WrapInto(wrapped, line, line.size() / kWrapColumn + 1);
+        for (qsizetype i = wrapped.size() - 1; i >= 0 && tail.size() < tailCount; --i) {
+            tail.push_back(wrapped[i]);
+        }
+    }
+    QStringList shown = head.mid(0, headCount);
+    shown.push_back(QString(kEllipsis));
+    for (qsizetype i = tail.size() - 1; i >= 0; --i) {
+        shown.push_back(tail[i]);
+    }
+    return shown;
+}
+
+QString Isolated(const QString& line) { return kFirstStrongIsolate + line + kPopDirectionalIsolate; }
 
 // A message box whose Ctrl+C copies the whole text, not the text shown.
 class ErrorBox : public QMessageBox {
@@ -73,7 +119,7 @@ public:
         setTextFormat(Qt::PlainText);
         setWindowModality(Qt::ApplicationModal);
         if (!content.complete) {
-            setDetailedText(content.whole);
+            setDetailedText(content.details);
         }
     }
 
@@ -107,17 +153,24 @@ QString ErrorBoxText(const QString& message) {
 ErrorBoxContent ErrorBoxDisplay(const ErrorReport& report) {
     const QString whole = ErrorBoxText(report.message);
     if (report.quotedLength <= 0) {
-        return {whole, whole, true};
+        return {whole, whole, whole, true};
     }
-    const QString quoted = report.message.mid(report.quotedAt, report.quotedLength);
-    QStringList lines = ShortenedInTheMiddle(WrappedLines(quoted));
-    const bool complete = lines.join(QLatin1Char('\n')) == quoted;
-    for (QString& line : lines) {
-        line = kFirstStrongIsolate + line + kPopDirectionalIsolate;
+    const QString prefix = whole.left(report.quotedAt);
+    const QString suffix = whole.mid(report.quotedAt + report.quotedLength);
+    const QList<QStringView> logical =
+        LogicalLines(QStringView(report.message).mid(report.quotedAt, report.quotedLength));
+
+    bool complete = true;
+    QStringList shown = ShownLines(logical, complete);
+    for (QString& line : shown) {
+        line = Isolated(line);
     }
-    return {whole.left(report.quotedAt) + lines.join(QLatin1Char('\n')) +
-                whole.mid(report.quotedAt + report.quotedLength),
-            whole, complete};
+    QString details = prefix;
+    for (qsizetype i = 0; i < logical.size(); ++i) {
+        details += (i == 0 ? QString() : QStringLiteral("\n")) + Isolated(Visible(logical[i]));
+    }
+    details += suffix;
+    return {prefix + shown.join(QLatin1Char('\n')) + suffix, details, whole, complete};
 }
 
 void ShowErrorBox(const ErrorReport& report) {

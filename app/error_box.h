@@ -20,20 +20,22 @@ struct ErrorReport {
     qsizetype quotedLength = 0;
 };
 
-// What the box shows for a report: ErrorBoxText of the message, with the
-// quoted text made safe to show. Its line breaks are kept and its lines
-// wrapped at kWrapColumn characters; past kShownLines lines the middle is left
-// out for a line "…"; and each line of it is isolated (U+2068 … U+2069) with
-// the direction-changing characters it held taken out, so that nothing typed
-// can reorder the program's own words. `complete` tells whether the shown
-// text, less the isolation marks, is the whole text.
+// What the box shows for a report, built from ErrorBoxText of the message
+// (`whole`, which Ctrl+C copies). The quoted text is made safe to show: its
+// invisible control and format characters written out ("<U+0009>" for a tab,
+// "<U+202E>" for a right-to-left override), and each of its lines isolated
+// (U+2068 … U+2069), so that nothing typed can reorder the program's own
+// words. In `shown`, its lines are wrapped at kWrapColumn characters and,
+// past kShownLines lines, the middle is left out for a line "…"; `details`
+// holds all of it, and `complete` tells whether `shown` already does.
 struct ErrorBoxContent {
     QString shown;
+    QString details;
     QString whole;
     bool complete = true;
 };
 ErrorBoxContent ErrorBoxDisplay(const ErrorReport& report);
-inline constexpr qsizetype kWrapColumn = 64;
+inline constexpr qsizetype kWrapColumn = 48;
 inline constexpr qsizetype kShownLines = 8;
 
 // Shows one error: a critical message box captioned with ApplicationTitle(),

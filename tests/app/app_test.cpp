@@ -140,43 +140,61 @@ private slots:
         QCOMPARE(app::ErrorBoxText(message), shown);
     }
 
-    // The quoted text of a message, as the box shows it: isolated line by
-    // line, wrapped, shortened in the middle, without direction changes.
+    // The quoted text of a message, as the box shows it: its invisible
+    // characters made visible, each line isolated; in the box wrapped and
+    // shortened in the middle, in the details whole.
     void errorBoxDisplay_data() {
         QTest::addColumn<QString>("quoted");
-        QTest::addColumn<QStringList>("lines");  // the shown lines of the quoted text
+        QTest::addColumn<QStringList>("shown");    // the lines of the quoted text in the box
+        QTest::addColumn<QStringList>("details");  // and in the details
         QTest::addColumn<bool>("complete");
-        const QString digits64(64, '1');
-        QTest::newRow("short") << "4.7" << QStringList{"4.7"} << true;
-        QTest::newRow("wrapped at 64") << digits64 + "22" << QStringList{digits64, "22"} << false;
-        QTest::newRow("its own line breaks") << "a\nb\r\nc" << QStringList{"a", "b", "c"} << false;
-        QTest::newRow("right-to-left override taken out")
-            << QString("ab") + QChar(0x202E) + "cd" << QStringList{"abcd"} << false;
-        QTest::newRow("a pop of the isolate taken out")
-            << QString("x") + QChar(0x2069) + QChar(0x202E) << QStringList{"x"} << false;
-        QStringList shortened;
-        for (const char* line : {"1", "2", "3"}) {
-            shortened << QString(line);
-        }
-        shortened << QString(QChar(0x2026));
-        for (const char* line : {"7", "8", "9", "10"}) {
-            shortened << QString(line);
+        const QString digits48(48, '1');
+        QTest::newRow("short") << "4.7" << QStringList{"4.7"} << QStringList{"4.7"} << true;
+        QTest::newRow("wrapped at 48")
+            << digits48 + "22" << QStringList{digits48, "22"} << QStringList{digits48 + "22"}
+            << false;
+        QTest::newRow("its own line breaks")
+            << "a\nb\r\nc" << QStringList{"a", "b", "c"} << QStringList{"a", "b", "c"} << true;
+        QTest::newRow("a tab and a zero-width space written out")
+            << QString("a\tb") + QChar(0x200B) << QStringList{"a<U+0009>b<U+200B>"}
+            << QStringList{"a<U+0009>b<U+200B>"} << true;
+        QTest::newRow("a right-to-left override shown")
+            << QString("ab") + QChar(0x202E) + "cd" << QStringList{"ab<U+202E>cd"}
+            << QStringList{"ab<U+202E>cd"} << true;
+        QTest::newRow("a pop of the isolate shown")
+            << QString("x") + QChar(0x2069) + QChar(0x202E) << QStringList{"x<U+2069><U+202E>"}
+            << QStringList{"x<U+2069><U+202E>"} << true;
+        QStringList ten;
+        for (int i = 1; i <= 10; ++i) {
+            ten << QString::number(i);
         }
         QTest::newRow("ten lines shortened in the middle")
-            << "1\n2\n3\n4\n5\n6\n7\n8\n9\n10" << shortened << false;
+            << ten.join('\n')
+            << QStringList{"1", "2", "3", QString(QChar(0x2026)), "7", "8", "9", "10"} << ten
+            << false;
+        QTest::newRow("one long line shortened in the middle")
+            << QString(48 * 5, 'a') + QString(48 * 4, 'b')
+            << QStringList{QString(48, 'a'), QString(48, 'a'), QString(48, 'a'),
+                           QString(QChar(0x2026)), QString(48, 'b'), QString(48, 'b'),
+                           QString(48, 'b'), QString(48, 'b')}
+            << QStringList{QString(48 * 5, 'a') + QString(48 * 4, 'b')} << false;
     }
     void errorBoxDisplay() {
         QFETCH(QString, quoted);
-        QFETCH(QStringList, lines);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, details);
         QFETCH(bool, complete);
+        const auto isolated = [](QStringList lines) {
+            for (QString& line : lines) {
+                line = QChar(0x2068) + line + QChar(0x2069);
+            }
+            return lines.join('\n');
+        };
         const QString message = "'" + quoted + "' is not a valid floating point value";
         const auto content = app::ErrorBoxDisplay({message, 1, quoted.size()});
-        QStringList isolated;
-        for (const QString& line : lines) {
-            isolated << QChar(0x2068) + line + QChar(0x2069);
-        }
-        QCOMPARE(content.shown,
-                 "'" + isolated.join('\n') + "' is not a valid floating point value.");
+        QCOMPARE(content.shown, "'" + isolated(shown) + "' is not a valid floating point value.");
+        QCOMPARE(content.details,
+                 "'" + isolated(details) + "' is not a valid floating point value.");
         QCOMPARE(content.whole, message + ".");
         QCOMPARE(content.complete, complete);
     }
@@ -224,8 +242,8 @@ private slots:
                                                            .arg(frame.width())
                                                            .arg(frame.height())));
         QVERIFY(okVisible);
-        // The details show line ends as the text box keeps them (CR LF as LF).
-        QCOMPARE(details, QString(message + ".").replace("\r\n", "\n"));
+        // The details hold all of it, as ErrorBoxDisplay makes it visible.
+        QCOMPARE(details, app::ErrorBoxDisplay({message, 1, quoted.size()}).details);
         QCOMPARE(QGuiApplication::clipboard()->text(), message + ".");
     }
 

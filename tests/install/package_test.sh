@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package, checks it with lintian, installs it with apt-get
 # and runs the end-to-end test against the installed program; then removes it.
+# A tl494 installed before the test ran is never replaced or removed.
 # Usage: package_test.sh BUILD-FOLDER E2E-SCRIPT
 set -euo pipefail
 build=$(readlink -f "${1:?usage: package_test.sh BUILD-FOLDER E2E-SCRIPT}")
@@ -17,7 +18,14 @@ deb=$(ls "$out"/tl494_*.deb)
 lintian --fail-on error --allow-root "$deb"
 echo "ok: lintian reports no errors on $(basename "$deb")"
 
-apt-get install -y -qq --reinstall "$deb" >"$out/apt.log" 2>&1 || { cat "$out/apt.log"; exit 1; }
+# A tl494 the machine already has is the user's: it is neither replaced nor
+# removed.
+if dpkg-query -W -f='${Status}' tl494 2>/dev/null | grep -q "install ok installed"; then
+    echo "SKIP: a tl494 package is installed already; it is left as it is"
+    exit 77
+fi
+
+apt-get install -y -qq "$deb" >"$out/apt.log" 2>&1 || { cat "$out/apt.log"; exit 1; }
 trap 'apt-get remove -y -qq tl494 >/dev/null 2>&1 || true; rm -rf "$out"' EXIT
 for file in /usr/bin/tl494 /usr/share/applications/org.tl494.Calculator.desktop \
             /usr/share/metainfo/org.tl494.Calculator.metainfo.xml \
@@ -30,4 +38,4 @@ desktop-file-validate /usr/share/applications/org.tl494.Calculator.desktop
 appstreamcli validate --no-net /usr/share/metainfo/org.tl494.Calculator.metainfo.xml >/dev/null
 echo "ok: installed with apt-get; the installed desktop entry and metadata validate"
 
-bash "$e2e" /usr/bin/tl494
+"${DBUS_RUN_SESSION:-dbus-run-session}" -- bash "$e2e" /usr/bin/tl494

@@ -1,4 +1,5 @@
-# Sourced by scripts that need an X server of their own.
+# Sourced by scripts that need an X server of their own (Xvfb and xdpyinfo,
+# or the programs XVFB and XDPYINFO name).
 # start_xvfb LOG: starts Xvfb on a free display, exports DISPLAY and sets
 # XVFB_PID. A display counts as free when neither its socket nor its lock
 # exists and our own server stays up on it.
@@ -6,11 +7,11 @@ start_xvfb() {
     local log=$1 n
     for n in $(shuf -i 100-999 -n 40); do
         [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$log" 2>&1 &
+        "${XVFB:-Xvfb}" ":$n" -screen 0 1024x768x24 -nolisten tcp >"$log" 2>&1 &
         XVFB_PID=$!
         for _ in $(seq 100); do
             kill -0 "$XVFB_PID" 2>/dev/null || break
-            if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+            if DISPLAY=":$n" "${XDPYINFO:-xdpyinfo}" >/dev/null 2>&1; then
                 export DISPLAY=":$n"
                 return 0
             fi

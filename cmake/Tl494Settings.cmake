@@ -1,0 +1,40 @@
+# Checks of the build settings that end up in the program and its metadata.
+# Each sets `out` to why the value is not accepted, or to "" when it is.
+
+# One plain address, local@domain, for the Help window's mail link: no second
+# recipient (a comma), no name part (angle brackets), no spaces, quotes or
+# control characters.
+function(tl494_email_problem out value)
+    if(value MATCHES "^[A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)*$")
+        set(${out} "" PARENT_SCOPE)
+    else()
+        set(${out} "must be one plain address such as author@example.com" PARENT_SCOPE)
+    endif()
+endfunction()
+
+# An http or https URL of printable ASCII characters that URLs allow.
+function(tl494_homepage_problem out value)
+    if(value MATCHES "^https?://[A-Za-z0-9.-]+(:[0-9]+)?(/[A-Za-z0-9._~:/?#@!$&'()*+,;=%-]*)?$")
+        set(${out} "" PARENT_SCOPE)
+    else()
+        set(${out} "must be an http:// or https:// URL such as https://example.org/tl494"
+            PARENT_SCOPE)
+    endif()
+endfunction()
+
+# `value` as XML character data or attribute text.
+function(tl494_xml_escape out value)
+    string(REPLACE "&" "&amp;" value "${value}")
+    string(REPLACE "<" "&lt;" value "${value}")
+    string(REPLACE ">" "&gt;" value "${value}")
+    string(REPLACE "\"" "&quot;" value "${value}")
+    string(REPLACE "'" "&apos;" value "${value}")
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# Stops configuring when `problem` is not empty.
+function(tl494_require_setting name value problem)
+    if(problem)
+        message(FATAL_ERROR "${name} ${problem}, not \"${value}\"")
+    endif()
+endfunction()
