@@ -6,9 +6,9 @@
 #include <QImage>
 #include <QPixmap>
 #include <QResource>
-#include <QStyle>
 
 #include "app/decimal_separator.h"
+#include "app/deferred_icon_style.h"
 
 namespace app {
 namespace {
@@ -39,7 +39,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setFont(QFont(QString::fromLatin1(kWindowsFont), 8));  // menus and message boxes too
     // The windows are laid out in fixed pixels for captions that sit on the
     // frame of their group boxes, as Qt's classic "Windows" style draws them.
-    setStyle(QStringLiteral("Windows"));
+    setStyle(new DeferredIconStyle);
     setWindowIcon(LoadIcon());
 }
 

@@ -17,6 +17,15 @@ deb=$(ls "$out"/tl494_*.deb)
 
 lintian --fail-on error --allow-root "$deb"
 echo "ok: lintian reports no errors on $(basename "$deb")"
+# Built with Debian's hardening flags: even pedantic lintian finds no
+# hardening tag (no fortify, relro, bind-now or PIE missing).
+tags=$(lintian --pedantic -I --allow-root "$deb" || true)
+if grep -q 'hardening-' <<<"$tags"; then
+    echo "FAIL: lintian reports hardening tags:" >&2
+    grep 'hardening-' <<<"$tags" >&2
+    exit 1
+fi
+echo "ok: lintian --pedantic -I reports no hardening tag"
 
 # A tl494 the machine already has is the user's: it is neither replaced nor
 # removed.
