@@ -2,10 +2,12 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QResource>
+#include <array>
 
 #include "app/decimal_separator.h"
 #include "app/deferred_icon_style.h"
@@ -13,9 +15,22 @@
 namespace app {
 namespace {
 
-// The windows are laid out for "MS Sans Serif" 8 pt; on Linux the nearest
-// fonts with Cyrillic glyphs stand in for it.
-constexpr auto kWindowsFont = "MS Sans Serif";
+// The windows are laid out for "MS Sans Serif" 8 pt (their layouts give only
+// the sizes); on Linux the first installed of these fonts with Cyrillic
+// glyphs and near metrics stands in for it, else the desktop's sans serif.
+// It is named directly: a family that is not installed would send fontconfig
+// through every font for a fallback, a tenth of the start-up's work.
+constexpr std::array kWindowsFontStandIns = {"Liberation Sans", "DejaVu Sans"};
+constexpr int kWindowsFontPoints = 8;
+
+QString WindowsFontStandIn() {
+    for (const char* family : kWindowsFontStandIns) {
+        if (QFontDatabase::hasFamily(QString::fromLatin1(family))) {
+            return QString::fromLatin1(family);
+        }
+    }
+    return QStringLiteral("Sans Serif");
+}
 
 // The application icon, kept as raw pixels: decoding a PNG would load every
 // image format plugin at start-up.
@@ -33,10 +48,7 @@ QIcon LoadIcon() {
 }  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-    QFont::insertSubstitutions(QString::fromLatin1(kWindowsFont),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
-                                QStringLiteral("Sans Serif")});
-    setFont(QFont(QString::fromLatin1(kWindowsFont), 8));  // menus and message boxes too
+    setFont(QFont(WindowsFontStandIn(), kWindowsFontPoints));  // menus and message boxes too
     // The windows are laid out in fixed pixels for captions that sit on the
     // frame of their group boxes, as Qt's classic "Windows" style draws them.
     setStyle(new DeferredIconStyle);

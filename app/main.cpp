@@ -5,7 +5,6 @@
 #include "app/application.h"
 #include "app/decimal_separator.h"
 #include "app/display_check.h"
-#include "app/font_warm_up.h"
 #include "calc/calc_state.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
@@ -19,9 +18,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // Fontconfig starts on a helper thread meanwhile.
-    app::FontWarmUp fonts;
-
     // 1. The decimal separator. (The calculation computes in integers and
     // needs no floating-point environment of its own.)
     app::RefreshDecimalSeparator();
@@ -33,7 +29,6 @@ int main(int argc, char** argv) {
         std::optional<app::DisplayConnectionGuard> guard(std::in_place);
         app::Application application(argc, argv);
         guard.reset();
-        fonts.Join();
 
         // 4. The main window (its creation sets the unit label), hidden.
         TForm1 form1;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks: the number conversions against the standard
-# library's equivalents, then the start-up of the calculator against a minimal
-# Qt window under Xvfb. Each prints its ratios at the end.
+# library's equivalents, then the start-up of the calculator against a Qt
+# window with one label, an empty Qt window, and galculator and SpeedCrunch
+# when installed, under Xvfb. Each prints its ratios at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,4 +15,4 @@ cmake --build --preset bench -j "$(nproc)"
 ./build/bench/bench/calc_bench --benchmark_min_time=0.3 --benchmark_repetitions=9 \
     --benchmark_enable_random_interleaving=true
 echo
-bash bench/startup/startup_bench.sh build/bench/app/tl494 build/bench/bench/minimal_window 15
+bash bench/startup/startup_bench.sh build/bench 51

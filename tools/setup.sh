@@ -8,7 +8,7 @@ declare -A groups=(
     [run]="fonts-liberation fonts-dejavu-core"
     [test]="libgtest-dev googletest libmpfr-dev python3 xvfb xauth xdotool xclip x11-utils openbox dbus at-spi2-core python3-pyatspi desktop-file-utils appstream lintian dpkg-dev binutils-mingw-w64-x86-64"
     [cross]="g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64-posix wine64 clang-14 libclang-rt-14-dev"
-    [bench]="libbenchmark-dev xvfb xauth xdotool x11-utils time"
+    [bench]="libbenchmark-dev libxcb1-dev libxcb-damage0-dev xvfb xauth x11-utils dbus"
 )
 
 wanted=()

@@ -183,8 +183,9 @@ std::optional<Sample> RunOnce(Display& display, const Program& program) {
     if (!times) {
         return std::nullopt;
     }
-    const double cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-                       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    const auto micros = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1'000'000L +
+                        usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
+    const double cpu = static_cast<double>(micros) / 1e3;
     return Sample{Milliseconds(times->first), Milliseconds(times->second),
                   static_cast<double>(usage.ru_maxrss), cpu};
 }
