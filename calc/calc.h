@@ -191,6 +191,9 @@ inline double RoundToDouble(Extended value);
 // a double becomes a subnormal or zero. Infinite or NaN arguments follow IEEE
 // arithmetic (an infinite r with a non-zero c gives 0; with c = 0, a NaN).
 double ComputeFrequency(double r, double c, CapacitanceUnit unit);
+// The same with another numerator in place of 1.1 (a maker's datasheet that
+// gives F = 1 / (R × C), say), by the same steps.
+double ComputeFrequency(double r, double c, CapacitanceUnit unit, Extended numerator);
 
 // The whole calculation as the main window uses it, with `separator`:
 //   1. R = RoundToDouble(ParseDecimalText(rText));

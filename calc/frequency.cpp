@@ -35,6 +35,10 @@ CalcState gState;
 std::string_view UnitSuffix(CapacitanceUnit unit) { return Info(unit).suffix; }
 
 double ComputeFrequency(double r, double c, CapacitanceUnit unit) {
+    return ComputeFrequency(r, c, unit, detail::kNumerator);
+}
+
+double ComputeFrequency(double r, double c, CapacitanceUnit unit, Extended numerator) {
     const Extended a = Multiply(Extended::FromDouble(r), detail::kOhmsPerKiloOhm);
     const Extended b = Multiply(Info(unit).faradsPerUnit, Extended::FromDouble(c));
     const Extended p = Multiply(a, b);
@@ -43,7 +47,7 @@ double ComputeFrequency(double r, double c, CapacitanceUnit unit) {
     }
     // For finite r and c, p lies between about 1e-656 and 1e614, so q is
     // finite; only its rounding to double can overflow.
-    return RoundToDouble(Divide(detail::kNumerator, p));
+    return RoundToDouble(Divide(numerator, p));
 }
 
 std::string CalculateFromText(std::string_view rText, std::string_view cText, CapacitanceUnit unit,

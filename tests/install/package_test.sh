@@ -40,11 +40,23 @@ for file in /usr/bin/tl494 /usr/share/applications/org.tl494.Calculator.desktop 
             /usr/share/metainfo/org.tl494.Calculator.metainfo.xml \
             /usr/share/icons/hicolor/32x32/apps/org.tl494.Calculator.png \
             /usr/share/icons/hicolor/scalable/apps/org.tl494.Calculator.svg \
-            /usr/share/man/man1/tl494.1.gz /usr/share/doc/tl494/copyright; do
+            /usr/share/man/man1/tl494.1.gz /usr/share/doc/tl494/copyright \
+            /usr/bin/tl494-calc /usr/share/man/man1/tl494-calc.1.gz \
+            /usr/share/bash-completion/completions/tl494-calc; do
     [[ -f $file ]] || { echo "FAIL: $file is not installed" >&2; exit 1; }
 done
 desktop-file-validate /usr/share/applications/org.tl494.Calculator.desktop
 appstreamcli validate --no-net /usr/share/metainfo/org.tl494.Calculator.metainfo.xml >/dev/null
 echo "ok: installed with apt-get; the installed desktop entry and metadata validate"
+
+out=$(/usr/bin/tl494-calc freq 4k7 10n)
+grep -qF "f = 23404.2553191489 Hz (23.4043 kHz)" <<<"$out" || { echo "FAIL: tl494-calc printed: $out" >&2; exit 1; }
+status=0
+/usr/bin/tl494-calc freq 4,7 10n 2>/dev/null || status=$?
+[[ $status -eq 2 ]] || { echo "FAIL: a usage error exited with $status, not 2" >&2; exit 1; }
+completions=$(bash -c 'source /usr/share/bash-completion/completions/tl494-calc
+    COMP_WORDS=(tl494-calc solve 20k --series E1); COMP_CWORD=4; _tl494_calc; echo "${COMPREPLY[*]}"')
+[[ "$completions" == "E12 E192" ]] || { echo "FAIL: completions '$completions'" >&2; exit 1; }
+echo "ok: the installed tl494-calc calculates, exits with 2 on a usage error, and completes in bash"
 
 "${DBUS_RUN_SESSION:-dbus-run-session}" -- bash "$e2e" /usr/bin/tl494
