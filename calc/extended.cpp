@@ -1,4 +1,5 @@
-// Extended arithmetic in integers: each operation forms its exact result (or
+// Extended arithmetic in integers, for every case the inline forms in
+// calc/extended.h leave here: each operation forms its exact result (or
 // enough of it: the significand, a round bit and a sticky bit), then rounds
 // once to nearest, ties to even, with the subnormals and the overflow of the
 // x87 extended format.
@@ -169,9 +170,7 @@ Extended Add(Extended a, Extended b) noexcept {
     return RoundAndPack(x.negative, x.exponent - shift, hi, lo, sticky);
 }
 
-namespace detail {
-
-Extended MultiplyInGeneral(Extended a, Extended b) noexcept {
+Extended detail::MultiplyInGeneral(Extended a, Extended b) noexcept {
     const bool negative = a.negative() != b.negative();
     if (!a.IsFinite() || !b.IsFinite()) {
         if (a.IsNaN() || b.IsNaN() || a.IsZero() || b.IsZero()) {
@@ -195,7 +194,7 @@ Extended MultiplyInGeneral(Extended a, Extended b) noexcept {
     return RoundAndPack(negative, exponent, p.hi, p.lo, false);
 }
 
-Extended DivideInGeneral(Extended a, Extended b) noexcept {
+Extended detail::DivideInGeneral(Extended a, Extended b) noexcept {
     const bool negative = a.negative() != b.negative();
     if (!a.IsFinite() || !b.IsFinite()) {
         if (a.IsNaN() || b.IsNaN() || (a.IsInfinite() && b.IsInfinite())) {
@@ -226,8 +225,6 @@ Extended DivideInGeneral(Extended a, Extended b) noexcept {
     const bool below = half ? r != y.mantissa - r : r != 0;
     return RoundAndPack(negative, x.exponent - y.exponent - 1, q, half ? kIntegerBit : 0, below);
 }
-
-}  // namespace detail
 
 Extended detail::RoundToIntegerInGeneral(Extended value) noexcept {
     if (!value.IsFinite() || value.IsZero()) {
