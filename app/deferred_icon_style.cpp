@@ -17,7 +17,8 @@ public:
     DeferredIconEngine(const QStyle* style, QStyle::StandardPixmap which)
         : style_(style), which_(which) {}
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
         Real().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
@@ -47,11 +48,13 @@ private:
 
 }  // namespace
 
-DeferredIconStyle::DeferredIconStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+DeferredIconStyle::DeferredIconStyle()
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
 
 QIcon DeferredIconStyle::standardIcon(StandardPixmap which, const QStyleOption* option,
                                       const QWidget* widget) const {
-    if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton) {
+    if (which == SP_ToolBarHorizontalExtensionButton ||
+        which == SP_ToolBarVerticalExtensionButton) {
         return QIcon(new DeferredIconEngine(baseStyle(), which));
     }
     return QProxyStyle::standardIcon(which, option, widget);

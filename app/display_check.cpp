@@ -78,10 +78,18 @@ DisplayConnectionGuard::~DisplayConnectionGuard() {
     const QList<HeldMessage> held = std::exchange(Held(), {});
     for (const HeldMessage& message : held) {
         switch (message.type) {
-            case QtDebugMsg: qDebug("%s", qUtf8Printable(message.text)); break;
-            case QtInfoMsg: qInfo("%s", qUtf8Printable(message.text)); break;
-            case QtWarningMsg: qWarning("%s", qUtf8Printable(message.text)); break;
-            default: qCritical("%s", qUtf8Printable(message.text)); break;
+            case QtDebugMsg:
+                qDebug("%s", qUtf8Printable(message.text));
+                break;
+            case QtInfoMsg:
+                qInfo("%s", qUtf8Printable(message.text));
+                break;
+            case QtWarningMsg:
+                qWarning("%s", qUtf8Printable(message.text));
+                break;
+            default:
+                qCritical("%s", qUtf8Printable(message.text));
+                break;
         }
     }
 }

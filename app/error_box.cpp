@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QList>
+#include <QMessageBox>
 #include <QStringList>
 #include <QStringView>
 
@@ -107,7 +107,9 @@ QStringList ShownLines(const QList<QStringView>& logical, bool& complete) {
     return shown;
 }
 
-QString Isolated(const QString& line) { return kFirstStrongIsolate + line + kPopDirectionalIsolate; }
+QString Isolated(const QString& line) {
+    return kFirstStrongIsolate + line + kPopDirectionalIsolate;
+}
 
 // A message box whose Ctrl+C copies the whole text, not the text shown.
 class ErrorBox : public QMessageBox {

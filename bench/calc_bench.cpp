@@ -103,8 +103,8 @@ void BM_Format_Snprintf(benchmark::State& state) {
 void BM_Both_ParseAndFormat(benchmark::State& state) {
     for (auto _ : state) {
         for (auto text : kTexts) {
-            benchmark::DoNotOptimize(calc::FormatGeneral15(
-                calc::RoundToDouble(calc::ParseDecimalText(text, '.')), '.'));
+            benchmark::DoNotOptimize(
+                calc::FormatGeneral15(calc::RoundToDouble(calc::ParseDecimalText(text, '.')), '.'));
         }
     }
 }
@@ -177,7 +177,8 @@ public:
     }
 
     void PrintRatios() const {
-        std::printf("\nRatios, ours / standard, over the repetitions (median [lowest, highest]):\n");
+        std::printf(
+            "\nRatios, ours / standard, over the repetitions (median [lowest, highest]):\n");
         const std::pair<const char*, const char*> pairs[] = {
             {"BM_Parse_ParseDecimalText", "BM_Parse_FromChars"},
             {"BM_Parse_ParseDecimalText", "BM_Parse_Strtod"},

@@ -205,8 +205,7 @@ double ComputeFrequency(double r, double c, CapacitanceUnit unit, Extended numer
 std::string CalculateFromText(std::string_view rText, std::string_view cText, CapacitanceUnit unit,
                               char separator);
 // The same with NumberFormatSettings' separator at the moment of the call.
-std::string CalculateFromText(std::string_view rText, std::string_view cText,
-                              CapacitanceUnit unit);
+std::string CalculateFromText(std::string_view rText, std::string_view cText, CapacitanceUnit unit);
 
 }  // namespace calc
 

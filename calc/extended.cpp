@@ -90,9 +90,10 @@ Extended detail::FromDoubleInGeneral(double value) noexcept {
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     if (field == 0x7FF) {
         // An infinity, or a NaN keeping its payload, made quiet.
-        return fraction == 0 ? Extended::Infinity(negative)
-                             : Extended::FromBits(negative, Extended::kSpecialField,
-                                                  kIntegerBit | (kIntegerBit >> 1) | (fraction << 11));
+        return fraction == 0
+                   ? Extended::Infinity(negative)
+                   : Extended::FromBits(negative, Extended::kSpecialField,
+                                        kIntegerBit | (kIntegerBit >> 1) | (fraction << 11));
     }
     if (field == 0 && fraction == 0) {
         return Zero(negative);

@@ -114,8 +114,8 @@ inline Extended Divide(Extended a, Extended b) noexcept {
             const auto [q, r] = detail::DivideWide(x, 0, y);
             const bool half = r >= y - r;
             const bool below = half ? r != y - r : r != 0;
-            if (detail::RoundNormal(negative, field - 1, q, half ? Extended::kIntegerBit : 0,
-                                    below, result)) {
+            if (detail::RoundNormal(negative, field - 1, q, half ? Extended::kIntegerBit : 0, below,
+                                    result)) {
                 return result;
             }
         }

@@ -83,15 +83,17 @@ int main(int argc, char** argv) {
         "solve",
         "The parts for a frequency: with --ct the resistor, with --rt the capacitor (exact, and "
         "the nearest preferred values); with neither, the best pairs of preferred values");
-    solve->add_option("FREQ", frequencyText,
-                      "The wanted frequency (20k, 20kHz); each output's with --push-pull")
+    solve
+        ->add_option("FREQ", frequencyText,
+                     "The wanted frequency (20k, 20kHz); each output's with --push-pull")
         ->required();
     CLI::Option* ctOption = solve->add_option("--ct", ctText, "The timing capacitor given");
     CLI::Option* rtOption = solve->add_option("--rt", rtText, "The timing resistor given");
     ctOption->excludes(rtOption);
-    solve->add_option("--series", series,
-                      "Preferred values of the part solved for (default E24 for RT, E12 for CT; "
-                      "for pairs, of both)")
+    solve
+        ->add_option("--series", series,
+                     "Preferred values of the part solved for (default E24 for RT, E12 for CT; "
+                     "for pairs, of both)")
         ->check(CLI::IsMember({"E6", "E12", "E24", "E48", "E96", "E192"}));
     solve->add_option("--count", count, "How many pairs to show")
         ->check(CLI::Range(1, 100))
@@ -142,12 +144,14 @@ int main(int argc, char** argv) {
         } else {
             const design::Series rtSeries = SeriesOr(series, design::Series::E24);
             const design::Series ctSeries = SeriesOr(series, design::Series::E12);
-            const auto pairs = design::SolvePairs(target, rtSeries, ctSeries, options.constant, count);
+            const auto pairs =
+                design::SolvePairs(target, rtSeries, ctSeries, options.constant, count);
             if (pairs.empty()) {
-                std::fprintf(stderr,
-                             "tl494-calc: no pair of preferred values inside the recommended ranges "
-                             "gives %s\n",
-                             cli::BothForms(target).c_str());
+                std::fprintf(
+                    stderr,
+                    "tl494-calc: no pair of preferred values inside the recommended ranges "
+                    "gives %s\n",
+                    cli::BothForms(target).c_str());
                 return kCalculationError;
             }
             cli::ReportPairs(stdout, pairs, rtSeries, ctSeries, target, options);

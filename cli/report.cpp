@@ -49,7 +49,8 @@ void AddFrequency(json& object, double frequency, const Options& options) {
 }
 
 json Common(const char* result, const Options& options) {
-    return json{{"result", result}, {"constant", options.constant == design::Constant::One ? 1.0 : 1.1}};
+    return json{{"result", result},
+                {"constant", options.constant == design::Constant::One ? 1.0 : 1.1}};
 }
 
 std::string OutputNote(double frequency, const Options& options) {
@@ -111,12 +112,14 @@ void ReportPart(std::FILE* out, Kind part, const design::PartSolution& solution,
         return;
     }
     const auto& given = rt ? solution.below.ct : solution.below.rt;
-    std::fprintf(out, "%s for f = %s%s with %s = %s, constant %s:\n", name,
-                 design::Engineering(target, Kind::Frequency).c_str(),
-                 OutputNote(target, options).c_str(), rt ? "CT" : "RT",
-                 design::Engineering(given.ToDouble(), rt ? Kind::Capacitance : Kind::Resistance).c_str(),
-                 std::string(design::ConstantText(options.constant)).c_str());
-    std::fprintf(out, "  exact       %s (%s %s)\n", Pad(design::Engineering(solution.exact, part), 12).c_str(),
+    std::fprintf(
+        out, "%s for f = %s%s with %s = %s, constant %s:\n", name,
+        design::Engineering(target, Kind::Frequency).c_str(), OutputNote(target, options).c_str(),
+        rt ? "CT" : "RT",
+        design::Engineering(given.ToDouble(), rt ? Kind::Capacitance : Kind::Resistance).c_str(),
+        std::string(design::ConstantText(options.constant)).c_str());
+    std::fprintf(out, "  exact       %s (%s %s)\n",
+                 Pad(design::Engineering(solution.exact, part), 12).c_str(),
                  Text(solution.exact).c_str(), std::string(design::UnitSymbol(part)).c_str());
     for (const auto& [where, candidate] :
          {std::pair{"below", solution.below}, std::pair{"above", solution.above}}) {
@@ -150,7 +153,8 @@ void ReportPairs(std::FILE* out, const std::vector<design::Candidate>& pairs,
     std::fprintf(out,
                  "Pairs for f = %s%s, RT in %s and CT in %s, inside the recommended ranges, "
                  "constant %s, best first:\n",
-                 design::Engineering(target, Kind::Frequency).c_str(), OutputNote(target, options).c_str(),
+                 design::Engineering(target, Kind::Frequency).c_str(),
+                 OutputNote(target, options).c_str(),
                  std::string(design::SeriesName(rtSeries)).c_str(),
                  std::string(design::SeriesName(ctSeries)).c_str(),
                  std::string(design::ConstantText(options.constant)).c_str());
@@ -159,15 +163,16 @@ void ReportPairs(std::FILE* out, const std::vector<design::Candidate>& pairs,
                      Pad(design::Engineering(pair.rt.ToDouble(), Kind::Resistance), 10).c_str(),
                      Pad(design::Engineering(pair.ct.ToDouble(), Kind::Capacitance), 10).c_str(),
                      Pad(design::Engineering(pair.frequency, Kind::Frequency), 12).c_str(),
-                     Percent(pair.errorPercent).c_str(), OutputNote(pair.frequency, options).c_str());
+                     Percent(pair.errorPercent).c_str(),
+                     OutputNote(pair.frequency, options).c_str());
     }
 }
 
 void WarnIfOutside(Kind kind, double value, const char* name) {
     const design::Range& range = design::RecommendedRange(kind);
     if (!range.Contains(value)) {
-        std::fprintf(stderr, "tl494-calc: warning: %s = %s is outside the recommended %s to %s\n", name,
-                     design::Engineering(value, kind).c_str(),
+        std::fprintf(stderr, "tl494-calc: warning: %s = %s is outside the recommended %s to %s\n",
+                     name, design::Engineering(value, kind).c_str(),
                      design::Engineering(range.low, kind).c_str(),
                      design::Engineering(range.high, kind).c_str());
     }

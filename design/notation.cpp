@@ -41,9 +41,12 @@ constexpr std::size_t kMaxExponentDigits = 3;
 
 std::span<const std::string_view> Units(Kind kind) {
     switch (kind) {
-        case Kind::Resistance: return kResistanceUnits;
-        case Kind::Capacitance: return kCapacitanceUnits;
-        case Kind::Frequency: return kFrequencyUnits;
+        case Kind::Resistance:
+            return kResistanceUnits;
+        case Kind::Capacitance:
+            return kCapacitanceUnits;
+        case Kind::Frequency:
+            return kFrequencyUnits;
     }
     return {};
 }
@@ -179,7 +182,8 @@ std::string NotationHelp(Kind kind) {
             return "a capacitance such as 10n, 10nF, 4n7, 2u2, 0.47u, 470p or 1e-9 (prefixes p n u "
                    "\xC2\xB5 m k K M; unit F)";
         case Kind::Frequency:
-            return "a frequency such as 20k, 20kHz, 1.5MHz or 300 (prefixes p n u \xC2\xB5 m k K M; "
+            return "a frequency such as 20k, 20kHz, 1.5MHz or 300 (prefixes p n u \xC2\xB5 m k K "
+                   "M; "
                    "unit Hz)";
     }
     return {};
@@ -187,9 +191,12 @@ std::string NotationHelp(Kind kind) {
 
 std::string_view UnitSymbol(Kind kind) {
     switch (kind) {
-        case Kind::Resistance: return "\xCE\xA9";
-        case Kind::Capacitance: return "F";
-        case Kind::Frequency: return "Hz";
+        case Kind::Resistance:
+            return "\xCE\xA9";
+        case Kind::Capacitance:
+            return "F";
+        case Kind::Frequency:
+            return "Hz";
     }
     return {};
 }
@@ -201,7 +208,8 @@ std::string Engineering(double value, Kind kind) {
     }
     // Six significant digits, correctly rounded: d.ddddde±x.
     char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 5);
+    const auto written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 5);
     const std::string_view scientific(text, static_cast<std::size_t>(written.ptr - text));
     const auto e = scientific.find('e');
     const int power = std::atoi(std::string(scientific.substr(e + 1)).c_str());
@@ -216,7 +224,8 @@ std::string Engineering(double value, Kind kind) {
     // The prefix's power: a multiple of 3 from -12 to 9 at most `power`.
     int prefixPower = power >= 0 ? power / 3 * 3 : -((-power + 2) / 3 * 3);
     prefixPower = std::max(-12, std::min(9, prefixPower));
-    static constexpr std::array<std::string_view, 8> kSymbols = {"p", "n", "\xC2\xB5", "m", "", "k", "M", "G"};
+    static constexpr std::array<std::string_view, 8> kSymbols = {"p", "n", "\xC2\xB5", "m",
+                                                                 "",  "k", "M",        "G"};
     const std::string_view symbol = kSymbols[static_cast<std::size_t>((prefixPower + 12) / 3)];
 
     // The point goes after digit (power - prefixPower + 1), padding with zeros.

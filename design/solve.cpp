@@ -36,9 +36,12 @@ Candidate Evaluate(const Decimal& rt, const Decimal& ct, double target, Constant
 
 const Range& RecommendedRange(Kind kind) {
     switch (kind) {
-        case Kind::Resistance: return kRecommendedRt;
-        case Kind::Capacitance: return kRecommendedCt;
-        case Kind::Frequency: return kRecommendedFrequency;
+        case Kind::Resistance:
+            return kRecommendedRt;
+        case Kind::Capacitance:
+            return kRecommendedCt;
+        case Kind::Frequency:
+            return kRecommendedFrequency;
     }
     return kRecommendedFrequency;
 }

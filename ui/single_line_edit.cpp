@@ -71,4 +71,3 @@ QString SingleLineEdit::KeepFirstLineOfInsertion(const QString& before, const QS
     }
     return edited.left(prefix) + inserted + edited.right(suffix);
 }
-

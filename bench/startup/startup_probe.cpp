@@ -69,7 +69,8 @@ public:
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
 
-        const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection_, &xcb_damage_id);
+        const xcb_query_extension_reply_t* damage =
+            xcb_get_extension_data(connection_, &xcb_damage_id);
         if (damage == nullptr || damage->present == 0) {
             std::fprintf(stderr, "startup_probe: the X server has no DAMAGE extension\n");
             std::exit(1);
@@ -88,7 +89,8 @@ public:
 
     // Starts the program and waits for its window's map and first paint.
     // Returns nothing when it showed no window within `limit`.
-    std::optional<std::pair<Clock::duration, Clock::duration>> Watch(pid_t pid, Clock::time_point start,
+    std::optional<std::pair<Clock::duration, Clock::duration>> Watch(pid_t pid,
+                                                                     Clock::time_point start,
                                                                      Clock::duration limit) {
         std::map<xcb_window_t, xcb_damage_damage_t> damages;
         xcb_window_t window = XCB_NONE;
@@ -212,7 +214,8 @@ std::vector<double> Column(const std::vector<Sample>& samples, Field field) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: startup_probe ROUNDS YARDSTICK NAME=COMMAND [NAME=COMMAND ...]\n");
+        std::fprintf(stderr,
+                     "usage: startup_probe ROUNDS YARDSTICK NAME=COMMAND [NAME=COMMAND ...]\n");
         return 2;
     }
     const int rounds = std::atoi(argv[1]);
@@ -240,7 +243,8 @@ int main(int argc, char** argv) {
     }
     for (int round = 0; round < rounds; ++round) {
         for (std::size_t i = 0; i < programs.size(); ++i) {
-            const Program& program = programs[(i + static_cast<std::size_t>(round)) % programs.size()];
+            const Program& program =
+                programs[(i + static_cast<std::size_t>(round)) % programs.size()];
             std::optional<Sample> sample;
             // A start that shows no window (seen now and then while the X
             // server is busy) is tried again, at most twice.
@@ -258,9 +262,10 @@ int main(int argc, char** argv) {
     std::printf("%d rounds; median [first quartile, third quartile]\n", rounds);
     std::printf("%-12s %24s %24s %24s %24s\n", "", "window mapped (ms)", "first paint (ms)",
                 "peak RSS (KiB)", "CPU time (ms)");
-    const std::pair<const char*, double Sample::*> fields[] = {
-        {"map", &Sample::mapMs}, {"paint", &Sample::paintMs}, {"rss", &Sample::rssKiB},
-        {"cpu", &Sample::cpuMs}};
+    const std::pair<const char*, double Sample::*> fields[] = {{"map", &Sample::mapMs},
+                                                               {"paint", &Sample::paintMs},
+                                                               {"rss", &Sample::rssKiB},
+                                                               {"cpu", &Sample::cpuMs}};
     for (const Program& program : programs) {
         std::printf("%-12s", program.name.c_str());
         for (const auto& [label, field] : fields) {

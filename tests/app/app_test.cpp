@@ -3,18 +3,18 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QEvent>
-#include <QScreen>
 #include <QIcon>
 #include <QImage>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 #include <stdexcept>
 
 #include "app/application.h"
 #include "app/application_title.h"
 #include "app/decimal_separator.h"
-#include "app/display_check.h"
 #include "app/dispatch.h"
+#include "app/display_check.h"
 #include "app/error_box.h"
 #include "calc/calc.h"
 #include "modal_boxes.h"
@@ -150,9 +150,8 @@ private slots:
         QTest::addColumn<bool>("complete");
         const QString digits48(48, '1');
         QTest::newRow("short") << "4.7" << QStringList{"4.7"} << QStringList{"4.7"} << true;
-        QTest::newRow("wrapped at 48")
-            << digits48 + "22" << QStringList{digits48, "22"} << QStringList{digits48 + "22"}
-            << false;
+        QTest::newRow("wrapped at 48") << digits48 + "22" << QStringList{digits48, "22"}
+                                       << QStringList{digits48 + "22"} << false;
         QTest::newRow("its own line breaks")
             << "a\nb\r\nc" << QStringList{"a", "b", "c"} << QStringList{"a", "b", "c"} << true;
         QTest::newRow("a tab and a zero-width space written out")
@@ -174,9 +173,9 @@ private slots:
             << false;
         QTest::newRow("one long line shortened in the middle")
             << QString(48 * 5, 'a') + QString(48 * 4, 'b')
-            << QStringList{QString(48, 'a'), QString(48, 'a'), QString(48, 'a'),
+            << QStringList{QString(48, 'a'),       QString(48, 'a'), QString(48, 'a'),
                            QString(QChar(0x2026)), QString(48, 'b'), QString(48, 'b'),
-                           QString(48, 'b'), QString(48, 'b')}
+                           QString(48, 'b'),       QString(48, 'b')}
             << QStringList{QString(48 * 5, 'a') + QString(48 * 4, 'b')} << false;
     }
     void errorBoxDisplay() {
@@ -285,21 +284,32 @@ private slots:
         QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("x11");
         QTest::addColumn<QString>("wayland");
-        QTest::addColumn<QString>("missing");      // before starting: empty when a display may be there
+        QTest::addColumn<QString>("missing");  // before starting: empty when a display may be there
         QTest::addColumn<QString>("unreachable");  // when it could not be opened
         const QString none =
             "no display to show the calculator on: neither DISPLAY (an X server) nor "
             "WAYLAND_DISPLAY (a Wayland compositor) is set";
-        QTest::newRow("nothing set") << "" << "" << "" << none << none;
+        QTest::newRow("nothing set") << ""
+                                     << ""
+                                     << "" << none << none;
         QTest::newRow("an X display")
-            << "" << ":99" << "" << ""
+            << ""
+            << ":99"
+            << ""
+            << ""
             << "cannot open the X display \":99\" (DISPLAY): no X server answers there";
         QTest::newRow("a Wayland display")
-            << "" << "" << "wayland-0" << ""
+            << ""
+            << ""
+            << "wayland-0"
+            << ""
             << "cannot open the Wayland display \"wayland-0\" (WAYLAND_DISPLAY), and DISPLAY is "
                "not set";
         QTest::newRow("a platform chosen")
-            << "vnc" << "" << "" << ""
+            << "vnc"
+            << ""
+            << ""
+            << ""
             << "the display platform \"vnc\" (QT_QPA_PLATFORM) could not be started";
     }
     void displayLines() {

@@ -49,9 +49,12 @@ std::string Bits(double value) {
 
 const char* KindName(const CalcError& error) {
     switch (error.kind()) {
-        case calc::CalcErrorKind::InvalidNumber: return "InvalidNumber";
-        case calc::CalcErrorKind::DivisionByZero: return "DivisionByZero";
-        case calc::CalcErrorKind::Overflow: return "Overflow";
+        case calc::CalcErrorKind::InvalidNumber:
+            return "InvalidNumber";
+        case calc::CalcErrorKind::DivisionByZero:
+            return "DivisionByZero";
+        case calc::CalcErrorKind::Overflow:
+            return "Overflow";
     }
     return "?";
 }
@@ -142,7 +145,8 @@ int main(int argc, char** argv) {
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
         std::ifstream in(file, std::ios::binary);
-        const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string data((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
         const std::string text = data.empty() ? data : data.substr(1);
         std::printf("%s\n", file.filename().string().c_str());
         for (const char separator : {',', '.'}) {

@@ -21,8 +21,7 @@
 #include "calc/wide.h"
 #include "oracle/oracle.h"
 
-#if defined(__x86_64__) && defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64 && \
-    !defined(_WIN32)
+#if defined(__x86_64__) && defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64 && !defined(_WIN32)
 #define TL494_TEST_AGAINST_X87 1
 #endif
 
@@ -58,16 +57,30 @@ public:
         const int fa = a.exponentField();
         int target = 0;  // the result's field aimed at
         switch (Pick(4)) {
-            case 0: target = 1 + Jitter(3); break;           // the smallest normals
-            case 1: target = -static_cast<int>(Pick(70)); break;  // deep in the subnormals
-            case 2: target = kTopField - static_cast<int>(Pick(3)); break;  // the overflow edge
-            default: target = fa + Jitter(70); break;
+            case 0:
+                target = 1 + Jitter(3);
+                break;  // the smallest normals
+            case 1:
+                target = -static_cast<int>(Pick(70));
+                break;  // deep in the subnormals
+            case 2:
+                target = kTopField - static_cast<int>(Pick(3));
+                break;  // the overflow edge
+            default:
+                target = fa + Jitter(70);
+                break;
         }
         int fb = 0;
         switch (combination) {
-            case Combination::Sum: fb = fa + Jitter(70); break;
-            case Combination::Product: fb = target - fa + kBias + Jitter(1); break;
-            case Combination::Quotient: fb = fa - target + kBias + Jitter(1); break;
+            case Combination::Sum:
+                fb = fa + Jitter(70);
+                break;
+            case Combination::Product:
+                fb = target - fa + kBias + Jitter(1);
+                break;
+            case Combination::Quotient:
+                fb = fa - target + kBias + Jitter(1);
+                break;
         }
         return Make(std::clamp(fb, 0, kTopField));
     }
@@ -78,9 +91,12 @@ public:
     // A value around the double range's edges and its subnormals.
     Extended NearDoubleEdges() {
         switch (Pick(3)) {
-            case 0: return Make(kBias - 1022 - static_cast<int>(Pick(60)));
-            case 1: return Make(kBias + 1023 - static_cast<int>(Pick(2)));
-            default: return Make(kBias - 1100 + static_cast<int>(Pick(2200)));
+            case 0:
+                return Make(kBias - 1022 - static_cast<int>(Pick(60)));
+            case 1:
+                return Make(kBias + 1023 - static_cast<int>(Pick(2)));
+            default:
+                return Make(kBias - 1100 + static_cast<int>(Pick(2200)));
         }
     }
 
@@ -90,28 +106,44 @@ private:
 
     int Field() {
         switch (Pick(6)) {
-            case 0: return 0;                                            // subnormal
-            case 1: return 1 + static_cast<int>(Pick(80));               // smallest normals
-            case 2: return kTopField - static_cast<int>(Pick(80));       // largest values
-            case 3: return kBias - 80 + static_cast<int>(Pick(160));     // around 1
-            default: return static_cast<int>(Pick(kTopField + 1));       // anywhere
+            case 0:
+                return 0;  // subnormal
+            case 1:
+                return 1 + static_cast<int>(Pick(80));  // smallest normals
+            case 2:
+                return kTopField - static_cast<int>(Pick(80));  // largest values
+            case 3:
+                return kBias - 80 + static_cast<int>(Pick(160));  // around 1
+            default:
+                return static_cast<int>(Pick(kTopField + 1));  // anywhere
         }
     }
 
     Extended Make(int field) {
         switch (Pick(60)) {
-            case 0: return Extended::FromBits(Pick(2) == 0, 0, 0);
-            case 1: return Extended::Infinity(Pick(2) == 0);
-            case 2: return Extended::NaN();
-            default: break;
+            case 0:
+                return Extended::FromBits(Pick(2) == 0, 0, 0);
+            case 1:
+                return Extended::Infinity(Pick(2) == 0);
+            case 2:
+                return Extended::NaN();
+            default:
+                break;
         }
         std::uint64_t significand = bits_();
         switch (Pick(6)) {
-            case 0: significand = ~std::uint64_t{0}; break;
-            case 1: significand = 0; break;  // a power of two
+            case 0:
+                significand = ~std::uint64_t{0};
+                break;
+            case 1:
+                significand = 0;
+                break;  // a power of two
             case 2:
-            case 3: significand &= ~std::uint64_t{0} << Pick(64); break;  // few bits: ties
-            default: break;
+            case 3:
+                significand &= ~std::uint64_t{0} << Pick(64);
+                break;  // few bits: ties
+            default:
+                break;
         }
         if (field == 0) {
             significand &= ~Extended::kIntegerBit;
@@ -199,7 +231,8 @@ TEST_P(BinaryOperationTest, GivesTheCorrectlyRoundedExtended) {
         const Extended a = random.Any();
         const Extended b = random.PartnerOf(a, op.combination);
         const Extended ours = op.ours(a, b);
-        ASSERT_TRUE(Same(ours, op.model(a, b))) << Describe(a) << " " << op.name << " " << Describe(b);
+        ASSERT_TRUE(Same(ours, op.model(a, b)))
+            << Describe(a) << " " << op.name << " " << Describe(b);
 #ifdef TL494_TEST_AGAINST_X87
         ASSERT_TRUE(Same(ours, FromHardware(op.hardware(ToHardware(a), ToHardware(b)))))
             << "x87: " << Describe(a) << " " << op.name << " " << Describe(b);
@@ -209,13 +242,13 @@ TEST_P(BinaryOperationTest, GivesTheCorrectlyRoundedExtended) {
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, BinaryOperationTest,
-    ::testing::Values(
-        BinaryOperation{"Add", Combination::Sum, calc::Add, oracle::Add,
-                        [](long double a, long double b) { return a + b; }},
-        BinaryOperation{"Multiply", Combination::Product, calc::Multiply, oracle::Multiply,
-                        [](long double a, long double b) { return a * b; }},
-        BinaryOperation{"Divide", Combination::Quotient, calc::Divide, oracle::Divide,
-                        [](long double a, long double b) { return a / b; }}),
+    ::testing::Values(BinaryOperation{"Add", Combination::Sum, calc::Add, oracle::Add,
+                                      [](long double a, long double b) { return a + b; }},
+                      BinaryOperation{"Multiply", Combination::Product, calc::Multiply,
+                                      oracle::Multiply,
+                                      [](long double a, long double b) { return a * b; }},
+                      BinaryOperation{"Divide", Combination::Quotient, calc::Divide, oracle::Divide,
+                                      [](long double a, long double b) { return a / b; }}),
     [](const ::testing::TestParamInfo<BinaryOperation>& operation) {
         return std::string(operation.param.name);
     });
@@ -293,7 +326,8 @@ TEST(FromUnsigned, EveryIntegerIsExact) {
 // works it out.
 TEST(Constants, AreTheNearestExtendedValues) {
     for (int k = 0; k < 32; ++k) {
-        EXPECT_TRUE(Same(calc::detail::kPowersOfTenUnits[k], oracle::Nearest("1e" + std::to_string(k))))
+        EXPECT_TRUE(
+            Same(calc::detail::kPowersOfTenUnits[k], oracle::Nearest("1e" + std::to_string(k))))
             << "10^" << k;
     }
     for (int k = 0; k < 16; ++k) {
@@ -343,7 +377,8 @@ TEST(WideArithmetic, MatchesTheCompilersIntegers) {
 // corrections.
 TEST(WideArithmetic, DivisionAtTheEdgesOfTheDigitEstimates) {
     std::mt19937_64 bits(6);
-    const std::uint64_t halves[] = {0, 1, 2, 0x7FFFFFFF, 0x80000000, 0x80000001, 0xFFFFFFFE, 0xFFFFFFFF};
+    const std::uint64_t halves[] = {0,          1,          2,          0x7FFFFFFF,
+                                    0x80000000, 0x80000001, 0xFFFFFFFE, 0xFFFFFFFF};
     const std::uint64_t tops[] = {0x80000000, 0x80000001, 0xFFFFFFFE, 0xFFFFFFFF};
     for (const std::uint64_t d1 : tops) {
         for (const std::uint64_t d0 : halves) {
@@ -357,7 +392,8 @@ TEST(WideArithmetic, DivisionAtTheEdgesOfTheDigitEstimates) {
                     const auto dividend = (static_cast<Uint128>(hi) << 64) | mixed;
                     const auto [quotient, remainder] = calc::detail::DivideWide(hi, mixed, d);
                     ASSERT_EQ(quotient, static_cast<std::uint64_t>(dividend / d)) << d << " " << hi;
-                    ASSERT_EQ(remainder, static_cast<std::uint64_t>(dividend % d)) << d << " " << hi;
+                    ASSERT_EQ(remainder, static_cast<std::uint64_t>(dividend % d))
+                        << d << " " << hi;
                 }
             }
         }

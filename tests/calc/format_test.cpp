@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <regex>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -179,8 +179,7 @@ TEST_P(RandomDoubles, AreWrittenAsTheModelWritesThemAndReadBackWithinHalfAUnit) 
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, RandomDoubles, BothSeparators(),
-                         SeparatorCaseName);
+INSTANTIATE_TEST_SUITE_P(Separators, RandomDoubles, BothSeparators(), SeparatorCaseName);
 #endif
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <random>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -96,7 +96,8 @@ std::vector<Failing> FailingRows() {
         {"CapacitanceBeyondDouble", "1", "1e600", kOverflow, kOverflowMessage},
         {"OtherSeparator", "4.7", "10", kInvalid, "'4.7' is not a valid floating point value"},
         {"EmptyResistance", "", "10", kInvalid, "'' is not a valid floating point value"},
-        {"CapacitanceWithSpaces", "4,7", " x ", kInvalid, "' x ' is not a valid floating point value"},
+        {"CapacitanceWithSpaces", "4,7", " x ", kInvalid,
+         "' x ' is not a valid floating point value"},
         // Both invalid: the resistance is named.
         {"BothInvalid", "abc", "def", kInvalid, "'abc' is not a valid floating point value"},
         {"OverflowBeforeInvalid", "1e400", "abc", kOverflow, kOverflowMessage},
@@ -144,9 +145,9 @@ TEST(CalculateFromText, ACalculationAfterAnErrorSucceeds) {
 TEST(CalculateFromText, TheShortFormReadsTheProcessSeparator) {
     for (const char separator : {',', '.'}) {
         SeparatorGuard guard(separator);
-        EXPECT_EQ(CalculateFromText(WithSeparator("4,7", separator), "10",
-                                    CapacitanceUnit::Nanofarads),
-                  WithSeparator("23404,2553191489", separator));
+        EXPECT_EQ(
+            CalculateFromText(WithSeparator("4,7", separator), "10", CapacitanceUnit::Nanofarads),
+            WithSeparator("23404,2553191489", separator));
     }
 }
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <random>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -72,7 +72,8 @@ std::vector<Accepted> AcceptedRows() {
         {"LargestIntegerPart", "1" + Repeat('0', 4932), kBeyondDouble},
         // A long run of fraction digits scales a large accumulated value down
         // by more than the extended range in one go: 10^4900 × 10^-5201.
-        {"LongFractionScalesALargeValue", "0," + Repeat('0', 300) + "1" + Repeat('0', 4900), 1e-301},
+        {"LongFractionScalesALargeValue", "0," + Repeat('0', 300) + "1" + Repeat('0', 4900),
+         1e-301},
     };
 }
 
@@ -114,13 +115,17 @@ std::vector<Rejected> RejectedRows() {
         {"SpaceGrouping", "1 000"},
         {"ArabicIndicDigits", "\xd9\xa1\xd9\xa2"},
         {"FullWidthDigits", "\xef\xbc\x91\xef\xbc\x92"},
-        {"NoBreakSpace", "\xc2\xa0" "12"},
+        {"NoBreakSpace",
+         "\xc2\xa0"
+         "12"},
         {"NotUtf8", "12\xff"},
         {"Markup", "<b>1</b>"},
         {"Quote", "'); DROP TABLE"},
         {"FormatDirectives", "%s%n%x"},
         {"ControlCharacter", "\x01"},
-        {"EmbeddedNul", std::string("1\0" "2", 3)},
+        {"EmbeddedNul", std::string("1\0"
+                                    "2",
+                                    3)},
         {"TwentyThousandNines", Repeat('9', 20000)},
         {"IntegerPartBeyondTheRange", "1" + Repeat('0', 4933)},
         {"OverflowWhileAccumulating", "1" + Repeat('0', 20000) + "e-20000"},
@@ -267,10 +272,14 @@ private:
     }
     std::string Exponent() {
         switch (Pick(4)) {
-            case 0: return std::to_string(Pick(40));
-            case 1: return std::to_string(490 + Pick(20));     // the stop at 500
-            case 2: return std::to_string(4900 + Pick(100));   // the ends of the range
-            default: return std::to_string(Pick(700));
+            case 0:
+                return std::to_string(Pick(40));
+            case 1:
+                return std::to_string(490 + Pick(20));  // the stop at 500
+            case 2:
+                return std::to_string(4900 + Pick(100));  // the ends of the range
+            default:
+                return std::to_string(Pick(700));
         }
     }
 

@@ -79,31 +79,73 @@ void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
 std::vector<Row> Rows() {
     return {
-        {"WorkedFrequency", {"freq", "4k7", "10n"}, 0,
-         {"f = 23404.2553191489 Hz (23.4043 kHz)"}, {}},
-        {"PushPull", {"freq", "4.7k", "10nF", "--push-pull"}, 0,
-         {"f = 23404.2553191489 Hz", "each output (push-pull) = 11702.1276595745 Hz (11.7021 kHz)"}, {}},
-        {"ConstantOne", {"freq", "10k", "10n", "--constant", "1.0"}, 0, {"f = 10000 Hz (10 kHz)"}, {}},
-        {"SolveForRt", {"solve", "20k", "--ct", "1n"}, 0,
-         {"exact       55 k\xCE\xA9", "E24  below  51 k\xCE\xA9", "+7.84 %", "E24  above  56 k\xCE\xA9",
-          "-1.79 %"},
+        {"WorkedFrequency",
+         {"freq", "4k7", "10n"},
+         0,
+         {"f = 23404.2553191489 Hz (23.4043 kHz)"},
          {}},
-        {"SolveForCtInE6", {"solve", "20kHz", "--rt", "10k", "--series", "E6"}, 0,
-         {"exact       5.5 nF", "E6   below  4.7 nF", "E6   above  6.8 nF"}, {}},
-        {"SolvePairsPushPull", {"solve", "100k", "--push-pull", "--count", "3"}, 0,
-         {"Pairs for f = 200 kHz, each output 100 kHz", "RT 8.2 k\xCE\xA9", "CT 680 pF"}, {}},
-        {"OutsideTheRangesWarns", {"freq", "1k", "100p"}, 0, {"f = 11000000 Hz"},
+        {"PushPull",
+         {"freq", "4.7k", "10nF", "--push-pull"},
+         0,
+         {"f = 23404.2553191489 Hz", "each output (push-pull) = 11702.1276595745 Hz (11.7021 kHz)"},
+         {}},
+        {"ConstantOne",
+         {"freq", "10k", "10n", "--constant", "1.0"},
+         0,
+         {"f = 10000 Hz (10 kHz)"},
+         {}},
+        {"SolveForRt",
+         {"solve", "20k", "--ct", "1n"},
+         0,
+         {"exact       55 k\xCE\xA9", "E24  below  51 k\xCE\xA9", "+7.84 %",
+          "E24  above  56 k\xCE\xA9", "-1.79 %"},
+         {}},
+        {"SolveForCtInE6",
+         {"solve", "20kHz", "--rt", "10k", "--series", "E6"},
+         0,
+         {"exact       5.5 nF", "E6   below  4.7 nF", "E6   above  6.8 nF"},
+         {}},
+        {"SolvePairsPushPull",
+         {"solve", "100k", "--push-pull", "--count", "3"},
+         0,
+         {"Pairs for f = 200 kHz, each output 100 kHz", "RT 8.2 k\xCE\xA9", "CT 680 pF"},
+         {}},
+        {"OutsideTheRangesWarns",
+         {"freq", "1k", "100p"},
+         0,
+         {"f = 11000000 Hz"},
          {"warning: RT = 1 k\xCE\xA9 is outside the recommended 1.8 k\xCE\xA9 to 500 k\xCE\xA9",
           "warning: CT = 100 pF is outside", "warning: f = 11 MHz is outside"}},
-        {"ZeroIsTheWindowsDivisionByZero", {"freq", "0", "10n"}, 1, {},
+        {"ZeroIsTheWindowsDivisionByZero",
+         {"freq", "0", "10n"},
+         1,
+         {},
          {"tl494-calc: Floating point division by zero."}},
-        {"OverflowIsTheWindowsOverflow", {"freq", "1e-300", "1e-300"}, 1, {},
+        {"OverflowIsTheWindowsOverflow",
+         {"freq", "1e-300", "1e-300"},
+         1,
+         {},
          {"tl494-calc: Floating point overflow."}},
-        {"CommaIsAUsageError", {"freq", "4,7k", "10n"}, 2, {},
+        {"CommaIsAUsageError",
+         {"freq", "4,7k", "10n"},
+         2,
+         {},
          {"RT: '4,7k' is not a resistance such as", "Run 'tl494-calc --help'"}},
-        {"WrongUnitIsAUsageError", {"solve", "20k", "--ct", "10nH"}, 2, {}, {"--ct: '10nH' is not a capacitance"}},
-        {"BothPartsIsAUsageError", {"solve", "20k", "--ct", "1n", "--rt", "10k"}, 2, {}, {"excludes"}},
-        {"UnknownSeriesIsAUsageError", {"solve", "20k", "--ct", "1n", "--series", "E7"}, 2, {}, {"E7"}},
+        {"WrongUnitIsAUsageError",
+         {"solve", "20k", "--ct", "10nH"},
+         2,
+         {},
+         {"--ct: '10nH' is not a capacitance"}},
+        {"BothPartsIsAUsageError",
+         {"solve", "20k", "--ct", "1n", "--rt", "10k"},
+         2,
+         {},
+         {"excludes"}},
+        {"UnknownSeriesIsAUsageError",
+         {"solve", "20k", "--ct", "1n", "--series", "E7"},
+         2,
+         {},
+         {"E7"}},
         {"NoCommandIsAUsageError", {}, 2, {}, {"A subcommand is required"}},
         {"Help", {"--help"}, 0, {"Usage: tl494-calc", "freq", "solve"}, {}},
     };
@@ -116,10 +158,12 @@ TEST_P(CalcCommand, PrintsAndExitsAsExpected) {
     const Outcome run = Calc(row.arguments);
     EXPECT_EQ(run.status, row.status) << run.out << run.err;
     for (const std::string& text : row.out) {
-        EXPECT_NE(run.out.find(text), std::string::npos) << "stdout lacks '" << text << "':\n" << run.out;
+        EXPECT_NE(run.out.find(text), std::string::npos) << "stdout lacks '" << text << "':\n"
+                                                         << run.out;
     }
     for (const std::string& text : row.err) {
-        EXPECT_NE(run.err.find(text), std::string::npos) << "stderr lacks '" << text << "':\n" << run.err;
+        EXPECT_NE(run.err.find(text), std::string::npos) << "stderr lacks '" << text << "':\n"
+                                                         << run.err;
     }
     if (row.err.empty()) {
         EXPECT_EQ(run.err, "");
@@ -127,7 +171,9 @@ TEST_P(CalcCommand, PrintsAndExitsAsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CalcCommand, ::testing::ValuesIn(Rows()),
-                         [](const ::testing::TestParamInfo<Row>& row) { return std::string(row.param.name); });
+                         [](const ::testing::TestParamInfo<Row>& row) {
+                             return std::string(row.param.name);
+                         });
 
 std::vector<nlohmann::json> Lines(const std::string& text) {
     std::vector<nlohmann::json> objects;

@@ -48,7 +48,10 @@ std::vector<NotationRow> AcceptedNotation() {
         {"NanoMarker", "4n7", C, "4.7e-9", -9},
         {"MicroMarker", "2u2", C, "2.2e-6", -6},
         {"MicroSign", "2.2\xC2\xB5", C, "2.2e-6", -6},
-        {"GreekMu", "2.2\xCE\xBC" "F", C, "2.2e-6", -6},
+        {"GreekMu",
+         "2.2\xCE\xBC"
+         "F",
+         C, "2.2e-6", -6},
         {"PicoFarads", "470p", C, "4.7e-10", -12},
         {"Farads", "0.000001", C, "1e-6", std::nullopt},
         {"NegativeExponent", "1e-9", C, "1e-9", std::nullopt},
@@ -71,7 +74,9 @@ TEST_P(AcceptedNotationTest, GivesItsValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, AcceptedNotationTest, ::testing::ValuesIn(AcceptedNotation()),
-                         [](const ::testing::TestParamInfo<NotationRow>& row) { return std::string(row.param.name); });
+                         [](const ::testing::TestParamInfo<NotationRow>& row) {
+                             return std::string(row.param.name);
+                         });
 
 struct RejectedRow {
     const char* name;
@@ -123,17 +128,22 @@ TEST_P(EngineeringTest, WritesSixDigitsWithAPrefix) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, EngineeringTest,
-    ::testing::Values(EngineeringRow{"KiloHertz", 23404.255319148935, Kind::Frequency, "23.4043 kHz"},
-                      EngineeringRow{"Round", 11000, Kind::Frequency, "11 kHz"},
-                      EngineeringRow{"RoundsUpIntoTheNextPrefix", 999999.7, Kind::Frequency, "1 MHz"},
-                      EngineeringRow{"Units", 366.66666666666669, Kind::Frequency, "366.667 Hz"},
-                      EngineeringRow{"Nano", 1e-9, Kind::Capacitance, "1 nF"},
-                      EngineeringRow{"Pico", 4.7e-10, Kind::Capacitance, "470 pF"},
-                      EngineeringRow{"Micro", 2.2e-6, Kind::Capacitance, "2.2 \xC2\xB5" "F"},
-                      EngineeringRow{"KiloOhms", 4700, Kind::Resistance, "4.7 k\xCE\xA9"},
-                      EngineeringRow{"BelowPico", 1e-15, Kind::Capacitance, "0.001 pF"},
-                      EngineeringRow{"Zero", 0, Kind::Resistance, "0 \xCE\xA9"}),
-    [](const ::testing::TestParamInfo<EngineeringRow>& row) { return std::string(row.param.name); });
+    ::testing::Values(
+        EngineeringRow{"KiloHertz", 23404.255319148935, Kind::Frequency, "23.4043 kHz"},
+        EngineeringRow{"Round", 11000, Kind::Frequency, "11 kHz"},
+        EngineeringRow{"RoundsUpIntoTheNextPrefix", 999999.7, Kind::Frequency, "1 MHz"},
+        EngineeringRow{"Units", 366.66666666666669, Kind::Frequency, "366.667 Hz"},
+        EngineeringRow{"Nano", 1e-9, Kind::Capacitance, "1 nF"},
+        EngineeringRow{"Pico", 4.7e-10, Kind::Capacitance, "470 pF"},
+        EngineeringRow{"Micro", 2.2e-6, Kind::Capacitance,
+                       "2.2 \xC2\xB5"
+                       "F"},
+        EngineeringRow{"KiloOhms", 4700, Kind::Resistance, "4.7 k\xCE\xA9"},
+        EngineeringRow{"BelowPico", 1e-15, Kind::Capacitance, "0.001 pF"},
+        EngineeringRow{"Zero", 0, Kind::Resistance, "0 \xCE\xA9"}),
+    [](const ::testing::TestParamInfo<EngineeringRow>& row) {
+        return std::string(row.param.name);
+    });
 
 // The series are the standard's data: their counts, the values that are not
 // roundings of 10^(n/N), and each series every other value of the next.
@@ -157,8 +167,10 @@ TEST(Series, HaveTheStandardsValues) {
     EXPECT_NE(std::find(e192.begin(), e192.end(), 920), e192.end());
     EXPECT_EQ(std::find(e192.begin(), e192.end(), 919), e192.end());
 
-    const std::pair<Series, Series> halves[] = {{Series::E6, Series::E12},  {Series::E12, Series::E24},
-                                                {Series::E48, Series::E96}, {Series::E96, Series::E192}};
+    const std::pair<Series, Series> halves[] = {{Series::E6, Series::E12},
+                                                {Series::E12, Series::E24},
+                                                {Series::E48, Series::E96},
+                                                {Series::E96, Series::E192}};
     for (const auto& [coarse, fine] : halves) {
         const auto a = design::SeriesValues(coarse);
         const auto b = design::SeriesValues(fine);
@@ -194,13 +206,16 @@ TEST_P(FrequencyTest, IsTheCalculatorsAndHalfOfItPerOutput) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, FrequencyTest,
     ::testing::Values(
-        FrequencyRow{"WorkedValue", "4k7", "10n", design::Constant::OnePointOne, "23404.2553191489"},
+        FrequencyRow{"WorkedValue", "4k7", "10n", design::Constant::OnePointOne,
+                     "23404.2553191489"},
         // 1 / 47 µs is 21276.59574468085…, but R is the double nearest 4.7 kΩ,
         // a hair above it, and the calculator's F a hair below.
-        FrequencyRow{"WorkedValueConstantOne", "4k7", "10n", design::Constant::One, "21276.5957446808"},
+        FrequencyRow{"WorkedValueConstantOne", "4k7", "10n", design::Constant::One,
+                     "21276.5957446808"},
         FrequencyRow{"Microfarads", "1k", "3u", design::Constant::OnePointOne, "366.666666666667"},
         FrequencyRow{"Picofarads", "100k", "1000p", design::Constant::OnePointOne, "11000"},
-        FrequencyRow{"FaradsWithoutPrefix", "10k", "0.00000001", design::Constant::OnePointOne, "11000"}),
+        FrequencyRow{"FaradsWithoutPrefix", "10k", "0.00000001", design::Constant::OnePointOne,
+                     "11000"}),
     [](const ::testing::TestParamInfo<FrequencyRow>& row) { return std::string(row.param.name); });
 
 TEST(Frequency, AZeroPartIsTheCalculatorsDivisionByZero) {
@@ -225,10 +240,12 @@ std::vector<double> AllPreferredNear(double value, Series series) {
 // RT for a frequency with CT given: the exact value, and the preferred
 // values on either side of it, found here by trying every value.
 TEST(Solve, ResistorsAreTheNearestPreferredValuesOnEitherSide) {
-    for (const Series series : {Series::E6, Series::E12, Series::E24, Series::E48, Series::E96, Series::E192}) {
+    for (const Series series :
+         {Series::E6, Series::E12, Series::E24, Series::E48, Series::E96, Series::E192}) {
         for (const char* frequency : {"1", "50", "20k", "123.4k", "300k"}) {
             for (const char* capacitance : {"470p", "1n", "4n7", "100n", "10u"}) {
-                const double f = design::ParseNotation(frequency, Kind::Frequency)->value.ToDouble();
+                const double f =
+                    design::ParseNotation(frequency, Kind::Frequency)->value.ToDouble();
                 const auto ct = *design::ParseNotation(capacitance, Kind::Capacitance);
                 const auto solution = design::SolveRt(f, ct, series, design::Constant::OnePointOne);
                 const double exact = 1.1 / (f * ct.value.ToDouble());
@@ -244,14 +261,16 @@ TEST(Solve, ResistorsAreTheNearestPreferredValuesOnEitherSide) {
                         above = std::min(above, v);
                     }
                 }
-                SCOPED_TRACE(std::string(design::SeriesName(series)) + " " + frequency + " " + capacitance);
+                SCOPED_TRACE(std::string(design::SeriesName(series)) + " " + frequency + " " +
+                             capacitance);
                 EXPECT_NEAR(solution.below.rt.ToDouble() / below, 1.0, 1e-12);
                 EXPECT_NEAR(solution.above.rt.ToDouble() / above, 1.0, 1e-12);
                 // A smaller RT gives a higher frequency (equal, to rounding,
                 // when the exact value is a preferred one).
                 EXPECT_GE(solution.below.frequency, f * (1 - 1e-12));
                 EXPECT_LE(solution.above.frequency, f * (1 + 1e-12));
-                EXPECT_NEAR(solution.below.errorPercent, (solution.below.frequency / f - 1) * 100, 1e-9);
+                EXPECT_NEAR(solution.below.errorPercent, (solution.below.frequency / f - 1) * 100,
+                            1e-9);
             }
         }
     }
@@ -259,7 +278,8 @@ TEST(Solve, ResistorsAreTheNearestPreferredValuesOnEitherSide) {
 
 TEST(Solve, CapacitorsAreTheNearestPreferredValuesOnEitherSide) {
     const auto rt = *design::ParseNotation("10k", Kind::Resistance);
-    const auto solution = design::SolveCt(20e3, rt.value, Series::E12, design::Constant::OnePointOne);
+    const auto solution =
+        design::SolveCt(20e3, rt.value, Series::E12, design::Constant::OnePointOne);
     EXPECT_NEAR(solution.exact, 5.5e-9, 1e-24);
     EXPECT_EQ(solution.below.ct.ToDouble(), 4.7e-9);
     EXPECT_EQ(solution.above.ct.ToDouble(), 5.6e-9);
@@ -280,7 +300,8 @@ TEST(Solve, PairsAreTheBestOfEveryPairInTheRanges) {
                     every.push_back({rt.ToDouble(), ct.ToDouble(), std::fabs(got / f - 1)});
                 }
             }
-            std::sort(every.begin(), every.end(), [](const Pair& a, const Pair& b) { return a.error < b.error; });
+            std::sort(every.begin(), every.end(),
+                      [](const Pair& a, const Pair& b) { return a.error < b.error; });
             const auto best = design::SolvePairs(f, Series::E24, Series::E12, constant, 5);
             ASSERT_FALSE(best.empty()) << f;
             for (std::size_t i = 0; i < best.size(); ++i) {

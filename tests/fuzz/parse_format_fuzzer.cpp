@@ -23,8 +23,8 @@
 namespace {
 
 [[noreturn]] void Fail(const char* what, std::string_view text) {
-    std::fprintf(stderr, "%s: \"%.*s\"\n", what, static_cast<int>(text.size() > 200 ? 200 : text.size()),
-                 text.data());
+    std::fprintf(stderr, "%s: \"%.*s\"\n", what,
+                 static_cast<int>(text.size() > 200 ? 200 : text.size()), text.data());
     std::abort();
 }
 
@@ -91,7 +91,7 @@ void CheckParse(std::string_view text, char separator) {
         }
     } else {
         if (std::bit_cast<std::uint64_t>(calc::RoundToDouble(value)) !=
-                std::bit_cast<std::uint64_t>(rounded)) {
+            std::bit_cast<std::uint64_t>(rounded)) {
             Fail("rounding to double differs from the model", text);
         }
         CheckFormat(rounded, separator);

@@ -137,13 +137,15 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("point with Russian separator")
             << "4.7"
-            << "10" << "'" + Isolated("4.7") + "' is not a valid floating point value.";
+            << "10"
+            << "'" + Isolated("4.7") + "' is not a valid floating point value.";
         QTest::newRow("empty resistance") << ""
                                           << "10"
                                           << "'' is not a valid floating point value.";
         QTest::newRow("rich text")
             << "<b>1</b>"
-            << "10" << "'" + Isolated("<b>1</b>") + "' is not a valid floating point value.";
+            << "10"
+            << "'" + Isolated("<b>1</b>") + "' is not a valid floating point value.";
         QTest::newRow("zero") << "0"
                               << "10"
                               << "Floating point division by zero.";
@@ -267,7 +269,8 @@ private slots:
     void aClickAnywhereAcrossAUnitChecksIt() {
         // Past the end of the caption, near the right edge of the button.
         QRadioButton* radio = ui().RadioButton3;
-        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(radio->width() - 3, radio->height() / 2));
+        QTest::mouseClick(radio, Qt::LeftButton, {},
+                          QPoint(radio->width() - 3, radio->height() / 2));
         QVERIFY(radio->isChecked());
         QCOMPARE(ui().Label5->text(), U("Пф"));
     }
@@ -278,12 +281,24 @@ private slots:
         QTest::addColumn<QString>("edited");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<qsizetype>("cursor");
-        QTest::newRow("into an empty box") << "" << "4.7\n" << "4.7" << qsizetype{3};
-        QTest::newRow("in the middle") << "12" << "13\n42" << "132" << qsizetype{2};
-        QTest::newRow("over a selection") << "abc" << "ax\nyc" << "axc" << qsizetype{2};
-        QTest::newRow("at the end, three lines") << "1" << "12\n3\n4" << "12" << qsizetype{2};
-        QTest::newRow("starting with a break") << "5" << "\n45" << "5" << qsizetype{0};
-        QTest::newRow("carriage return") << "" << "7\r\n" << "7" << qsizetype{1};
+        QTest::newRow("into an empty box") << ""
+                                           << "4.7\n"
+                                           << "4.7" << qsizetype{3};
+        QTest::newRow("in the middle") << "12"
+                                       << "13\n42"
+                                       << "132" << qsizetype{2};
+        QTest::newRow("over a selection") << "abc"
+                                          << "ax\nyc"
+                                          << "axc" << qsizetype{2};
+        QTest::newRow("at the end, three lines") << "1"
+                                                 << "12\n3\n4"
+                                                 << "12" << qsizetype{2};
+        QTest::newRow("starting with a break") << "5"
+                                               << "\n45"
+                                               << "5" << qsizetype{0};
+        QTest::newRow("carriage return") << ""
+                                         << "7\r\n"
+                                         << "7" << qsizetype{1};
     }
     void insertionsKeepTheirFirstLine() {
         QFETCH(QString, before);
@@ -353,9 +368,7 @@ private slots:
         QVERIFY(ui().Label3->geometry().right() < ui().Edit3->geometry().left());
     }
 
-    void theWindowOpensAtTheLayoutsScreenPosition() {
-        QCOMPARE(form_->pos(), QPoint(193, 221));
-    }
+    void theWindowOpensAtTheLayoutsScreenPosition() { QCOMPARE(form_->pos(), QPoint(193, 221)); }
 };
 
 int main(int argc, char** argv) {

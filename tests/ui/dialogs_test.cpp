@@ -131,29 +131,29 @@ private slots:
         int result = -1;
         QObject::connect(expected, &QDialog::finished, expected, [&result](int r) { result = r; });
 
-        const bool shown = WhileModal(
-            [action] { action->trigger(); },
-            [&](QDialog* dialog) {
-                QCOMPARE(dialog, expected);
-                QCOMPARE(QApplication::focusWidget(), close);
-                ClickCalculateThroughTheWindowSystem();
-                QVERIFY2(Edit("Edit3")->text().isEmpty(),
-                         "the main window calculated while the dialog was open");
-                QVERIFY(!form1_->isActiveWindow());
-            },
-            [&](QDialog* dialog) {
-                if (how == "button") {
-                    QTest::mouseClick(close, Qt::LeftButton);
-                } else if (how == "escape") {
-                    QTest::keyClick(dialog, Qt::Key_Escape);
-                } else if (how == "enter") {
-                    QTest::keyClick(close, Qt::Key_Return);
-                } else if (how == "space") {
-                    QTest::keyClick(close, Qt::Key_Space);
-                } else {
-                    dialog->close();
-                }
-            });
+        const bool shown =
+            WhileModal([action] { action->trigger(); },
+                       [&](QDialog* dialog) {
+                           QCOMPARE(dialog, expected);
+                           QCOMPARE(QApplication::focusWidget(), close);
+                           ClickCalculateThroughTheWindowSystem();
+                           QVERIFY2(Edit("Edit3")->text().isEmpty(),
+                                    "the main window calculated while the dialog was open");
+                           QVERIFY(!form1_->isActiveWindow());
+                       },
+                       [&](QDialog* dialog) {
+                           if (how == "button") {
+                               QTest::mouseClick(close, Qt::LeftButton);
+                           } else if (how == "escape") {
+                               QTest::keyClick(dialog, Qt::Key_Escape);
+                           } else if (how == "enter") {
+                               QTest::keyClick(close, Qt::Key_Return);
+                           } else if (how == "space") {
+                               QTest::keyClick(close, Qt::Key_Space);
+                           } else {
+                               dialog->close();
+                           }
+                       });
         QVERIFY(shown);
         QVERIFY(!expected->isVisible());
         QCOMPARE(result, int(QDialog::Rejected));
@@ -165,7 +165,8 @@ private slots:
     // An ordinary frame, as the main window has: system menu, minimise and
     // maximise boxes, close box.
     void dialogsHaveTheOrdinaryFrame() {
-        for (QDialog* dialog : {static_cast<QDialog*>(form3_.get()), static_cast<QDialog*>(form4_.get())}) {
+        for (QDialog* dialog :
+             {static_cast<QDialog*>(form3_.get()), static_cast<QDialog*>(form4_.get())}) {
             const Qt::WindowFlags flags = dialog->windowFlags();
             for (const Qt::WindowType hint :
                  {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
@@ -239,7 +240,8 @@ private slots:
         for (const auto& [dialog, label] : labels) {
             dialog->show();
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
-            const QColor shown = Child<QLabel>(dialog, label.first)->palette().color(QPalette::WindowText);
+            const QColor shown =
+                Child<QLabel>(dialog, label.first)->palette().color(QPalette::WindowText);
             QVERIFY2(ContrastRatio(shown, background) >= 4.5, qPrintable(shown.name()));
             QCOMPARE(shown == label.second, unchanged);
             QCOMPARE(shown.hslHue(), label.second.hslHue());

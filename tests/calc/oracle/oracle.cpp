@@ -65,8 +65,8 @@ public:
         // The significand is |x| / 2^(field − bias − 63), field 0 read as 1.
         Number significand;
         mpfr_abs(significand.get(), value_, MPFR_RNDN);
-        mpfr_mul_2si(significand.get(), significand.get(),
-                     63 - ((field == 0 ? 1 : field) - kBias), MPFR_RNDN);
+        mpfr_mul_2si(significand.get(), significand.get(), 63 - ((field == 0 ? 1 : field) - kBias),
+                     MPFR_RNDN);
         return Extended::FromBits(negative, static_cast<std::uint16_t>(field),
                                   mpfr_get_uj(significand.get(), MPFR_RNDN));
     }
