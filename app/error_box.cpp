@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QStringView>
+#include <algorithm>
 
 #include "app/application_title.h"
 #include "app/focus_return.h"
@@ -57,17 +58,22 @@ QList<QStringView> LogicalLines(QStringView text) {
     return lines;
 }
 
-// Lines of at most kWrapColumn characters, from `first` on (or, going
-// backwards, up to `first`), no more than `wanted` of them.
+// Appends `line` to `lines` cut into pieces of at most kWrapColumn characters
+// (a surrogate pair kept whole), until `lines` holds `wanted`.
 void WrapInto(QStringList& lines, const QString& line, qsizetype wanted) {
-    for (qsizetype at = 0; at < line.size() || (at == 0 && line.isEmpty()); at += kWrapColumn) {
-        if (lines.size() >= wanted) {
-            return;
+    if (line.isEmpty()) {
+        if (lines.size() < wanted) {
+            lines.push_back(line);
         }
-        lines.push_back(line.mid(at, kWrapColumn));
-        if (line.isEmpty()) {
-            return;
+        return;
+    }
+    for (qsizetype at = 0; at < line.size() && lines.size() < wanted;) {
+        qsizetype length = std::min(kWrapColumn, line.size() - at);
+        if (at + length < line.size() && line[at + length - 1].isHighSurrogate()) {
+            --length;
         }
+        lines.push_back(line.mid(at, length));
+        at += length;
     }
 }
 

@@ -152,6 +152,10 @@ private slots:
         QTest::newRow("short") << "4.7" << QStringList{"4.7"} << QStringList{"4.7"} << true;
         QTest::newRow("wrapped at 48") << digits48 + "22" << QStringList{digits48, "22"}
                                        << QStringList{digits48 + "22"} << false;
+        const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");  // U+1F600, a surrogate pair
+        QTest::newRow("a surrogate pair kept whole at the wrap")
+            << QString(47, 'x') + face << QStringList{QString(47, 'x'), face}
+            << QStringList{QString(47, 'x') + face} << false;
         QTest::newRow("its own line breaks")
             << "a\nb\r\nc" << QStringList{"a", "b", "c"} << QStringList{"a", "b", "c"} << true;
         QTest::newRow("a tab and a zero-width space written out")
