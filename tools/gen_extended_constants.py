@@ -60,7 +60,7 @@ def scalar(name: str, comment: str, x: Fraction, shown: str) -> str:
 
 
 def generate() -> str:
-    parts = [
+    sections = [
         "// The constants of the calculation as exact extended bit patterns: each is",
         "// the extended value nearest to the number named beside it (ties to even).",
         "// 10^0 to 10^27 are exact, since 5^27 < 2^64; larger powers of ten and the",
@@ -102,7 +102,7 @@ def generate() -> str:
         "}  // namespace calc::detail",
         "",
     ]
-    return "\n".join(parts).replace("// \n", "")
+    return "\n".join(sections).replace("// \n", "")
 
 
 def main() -> int:

@@ -222,14 +222,14 @@ int main(int argc, char** argv) {
     const std::string yardstick = argv[2];
     std::vector<Program> programs;
     for (int i = 3; i < argc; ++i) {
-        const std::string spec = argv[i];
-        const auto equals = spec.find('=');
+        const std::string given = argv[i];
+        const auto equals = given.find('=');
         if (equals == std::string::npos) {
             std::fprintf(stderr, "startup_probe: %s is not NAME=COMMAND\n", argv[i]);
             return 2;
         }
-        Program program{spec.substr(0, equals), {}};
-        std::istringstream words(spec.substr(equals + 1));
+        Program program{given.substr(0, equals), {}};
+        std::istringstream words(given.substr(equals + 1));
         for (std::string word; words >> word;) {
             program.arguments.push_back(word);
         }

@@ -1,5 +1,5 @@
 // The extended arithmetic against the independent model (MPFR), and on x86-64
-// Linux also against the x87 hardware, on seeded random operands that reach
+// Linux also against the x87 hardware, on reproducible random operands that reach
 // the edges: subnormals, the smallest normals, the overflow edge, exact ties,
 // and sums that cancel. Also the constants, and the 128-bit helpers.
 #include <algorithm>
@@ -44,7 +44,7 @@ enum class Combination { Sum, Product, Quotient };
 
 class RandomOperands {
 public:
-    explicit RandomOperands(std::uint64_t seed) : bits_(seed) {}
+    explicit RandomOperands(std::uint64_t stream) : bits_(stream) {}
 
     Extended Any() { return Make(Field()); }
 

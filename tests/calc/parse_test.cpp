@@ -219,7 +219,7 @@ TEST(ParseDecimalText, TheOneArgumentFormReadsTheProcessSeparator) {
 // stop at 500 and near the ends of the range, spaces and stray characters.
 class RandomText {
 public:
-    explicit RandomText(std::uint64_t seed) : bits_(seed) {}
+    explicit RandomText(std::uint64_t stream) : bits_(stream) {}
 
     std::string Next(char separator) {
         std::string text(Pick(4) == 0 ? Pick(3) : 0, ' ');

@@ -7,7 +7,7 @@
 // the text, read as a double, are formatted and checked the same way.
 //
 // Built with clang's libFuzzer when present (tests/fuzz/CMakeLists.txt); the
-// same checks run over the seed corpus in every build.
+// same checks run over the corpus of starting inputs in every build.
 #include <bit>
 #include <cmath>
 #include <cstdint>
