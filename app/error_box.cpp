@@ -11,6 +11,7 @@
 
 #include "app/application_title.h"
 #include "app/focus_return.h"
+#include "app/line_break.h"
 
 namespace app {
 namespace {
@@ -18,11 +19,6 @@ namespace {
 constexpr QChar kFirstStrongIsolate(0x2068);
 constexpr QChar kPopDirectionalIsolate(0x2069);
 constexpr QChar kEllipsis(0x2026);
-
-bool IsLineBreak(QChar ch) {
-    return ch == u'\n' || ch == u'\r' || ch == u'\v' || ch == u'\f' || ch.unicode() == 0x0085 ||
-           ch.unicode() == 0x2028 || ch.unicode() == 0x2029;
-}
 
 // A line of the user's text with its invisible characters made visible:
 // control and format characters (a tab, a zero-width space, the marks,

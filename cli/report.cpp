@@ -48,6 +48,14 @@ void AddFrequency(json& object, double frequency, const Options& options) {
     }
 }
 
+// The parts of a candidate, what it gives, and its error.
+void AddCandidate(json& object, const design::Candidate& candidate, const Options& options) {
+    object["rt_ohm"] = candidate.rt.ToDouble();
+    object["ct_farad"] = candidate.ct.ToDouble();
+    AddFrequency(object, candidate.frequency, options);
+    object["error_percent"] = candidate.errorPercent;
+}
+
 json Common(const char* result, const Options& options) {
     return json{{"result", result},
                 {"constant", options.constant == design::Constant::One ? 1.0 : 1.1}};
@@ -103,10 +111,7 @@ void ReportPart(std::FILE* out, Kind part, const design::PartSolution& solution,
             json object = Common(result, options);
             object["part"] = rt ? "rt" : "ct";
             object["series"] = seriesName;
-            object["rt_ohm"] = candidate.rt.ToDouble();
-            object["ct_farad"] = candidate.ct.ToDouble();
-            AddFrequency(object, candidate.frequency, options);
-            object["error_percent"] = candidate.errorPercent;
+            AddCandidate(object, candidate, options);
             PrintJson(out, object);
         }
         return;
@@ -142,10 +147,7 @@ void ReportPairs(std::FILE* out, const std::vector<design::Candidate>& pairs,
             object["rank"] = ++rank;
             object["rt_series"] = std::string(design::SeriesName(rtSeries));
             object["ct_series"] = std::string(design::SeriesName(ctSeries));
-            object["rt_ohm"] = pair.rt.ToDouble();
-            object["ct_farad"] = pair.ct.ToDouble();
-            AddFrequency(object, pair.frequency, options);
-            object["error_percent"] = pair.errorPercent;
+            AddCandidate(object, pair, options);
             PrintJson(out, object);
         }
         return;

@@ -115,14 +115,14 @@ Neighbours NearestPreferred(double value, Series series) {
     constexpr double kSameWithin = 1e-12;
     const std::vector<Decimal> values = PreferredAround(value, value, series);
     Neighbours found{values.front(), values.back()};
-    for (const Decimal& candidate : values) {
-        if (candidate.ToDouble() <= value * (1 + kSameWithin)) {
+    for (const Decimal& candidate : values) {  // ascending
+        const double v = candidate.ToDouble();
+        if (v <= value * (1 + kSameWithin)) {
             found.below = candidate;
         }
-    }
-    for (auto candidate = values.rbegin(); candidate != values.rend(); ++candidate) {
-        if (candidate->ToDouble() >= value * (1 - kSameWithin)) {
-            found.above = *candidate;
+        if (v >= value * (1 - kSameWithin)) {
+            found.above = candidate;
+            break;
         }
     }
     return found;

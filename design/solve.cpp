@@ -93,26 +93,22 @@ PartSolution SolveCt(double frequency, const Decimal& rt, Series series, Constan
 std::vector<Candidate> SolvePairs(double frequency, Series rtSeries, Series ctSeries,
                                   Constant constant, std::size_t count) {
     std::vector<Candidate> pairs;
+    // CT ascending, so that among pairs of the same error the smaller
+    // capacitor stays first through the stable sort.
     for (const Decimal& ct : PreferredBetween(kRecommendedCt.low, kRecommendedCt.high, ctSeries)) {
         const double exact = ExactPart(frequency, ct.ToDouble(), constant);
         const Neighbours near = NearestPreferred(exact, rtSeries);
         for (const Decimal& rt : {near.below, near.above}) {
-            if (!kRecommendedRt.Contains(rt.ToDouble())) {
-                continue;
+            if (kRecommendedRt.Contains(rt.ToDouble())) {
+                pairs.push_back(Evaluate(rt, ct, frequency, constant));
             }
-            const Candidate candidate = Evaluate(rt, ct, frequency, constant);
-            const bool seen = std::any_of(pairs.begin(), pairs.end(), [&](const Candidate& other) {
-                return other.rt.ToDouble() == rt.ToDouble() && other.ct.ToDouble() == ct.ToDouble();
-            });
-            if (!seen) {
-                pairs.push_back(candidate);
+            if (near.above == near.below) {
+                break;  // the exact value is a preferred one
             }
         }
     }
     std::stable_sort(pairs.begin(), pairs.end(), [](const Candidate& a, const Candidate& b) {
-        const double ea = std::fabs(a.errorPercent);
-        const double eb = std::fabs(b.errorPercent);
-        return ea != eb ? ea < eb : a.ct.ToDouble() < b.ct.ToDouble();
+        return std::fabs(a.errorPercent) < std::fabs(b.errorPercent);
     });
     if (pairs.size() > count) {
         pairs.resize(count);

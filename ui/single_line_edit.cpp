@@ -4,22 +4,9 @@
 #include <algorithm>
 #include <limits>
 
-namespace {
+#include "app/line_break.h"
 
-bool IsLineBreak(QChar ch) {
-    switch (ch.unicode()) {
-        case u'\n':
-        case u'\r':
-        case u'\v':
-        case u'\f':
-        case 0x0085:  // next line
-        case 0x2028:  // line separator
-        case 0x2029:  // paragraph separator
-            return true;
-        default:
-            return false;
-    }
-}
+namespace {
 
 // Sees every change before the box takes it (the line edit lets a validator
 // rewrite the proposed text) and cuts what was inserted at its first line
@@ -29,7 +16,7 @@ public:
     FirstLineValidator(const QString& shown, QObject* parent) : QValidator(parent), shown_(shown) {}
 
     State validate(QString& input, int& pos) const override {
-        if (std::any_of(input.begin(), input.end(), IsLineBreak)) {
+        if (std::any_of(input.begin(), input.end(), app::IsLineBreak)) {
             qsizetype cursor = 0;
             input = SingleLineEdit::KeepFirstLineOfInsertion(shown_, input, &cursor);
             pos = static_cast<int>(cursor);
@@ -64,7 +51,7 @@ QString SingleLineEdit::KeepFirstLineOfInsertion(const QString& before, const QS
         ++suffix;
     }
     QString inserted = edited.mid(prefix, edited.size() - prefix - suffix);
-    const auto lineBreak = std::find_if(inserted.begin(), inserted.end(), IsLineBreak);
+    const auto lineBreak = std::find_if(inserted.begin(), inserted.end(), app::IsLineBreak);
     inserted.truncate(lineBreak - inserted.begin());
     if (cursor != nullptr) {
         *cursor = prefix + inserted.size();
