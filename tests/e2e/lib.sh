@@ -93,13 +93,24 @@ inside() {  # "x y w h" "x y w h": whether the first lies inside the second
 
 # Starts $1 with the locale $2 (more environment may follow as NAME=VALUE);
 # sets app (its pid) and main (its window).
+shown_or_gone() { window_named_now "$app" TL494 >/dev/null || ! kill -0 "$app" 2>/dev/null; }
 start_app() {
-    local exe=$1 locale=$2
+    local exe=$1 locale=$2 attempt
     shift 2
-    env LC_ALL="$locale" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" "$exe" >"$work/app.log" 2>&1 &
-    app=$!
-    pids+=("$app")
-    main=$(window_named "$app" TL494) || { cat "$work/app.log" >&2; fail "no main window"; }
+    for attempt in 1 2 3; do
+        env LC_ALL="$locale" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" "$exe" >"$work/app.log" 2>&1 &
+        app=$!
+        pids+=("$app")
+        wait_until shown_or_gone
+        main=$(window_named_now "$app" TL494) && return 0
+        kill -0 "$app" 2>/dev/null && break  # running, but no window
+        # Now and then, with the machine busy, a client's connection to Xvfb
+        # is refused; the program then says so and exits. Try again, but
+        # only then.
+        grep -q "cannot open the X display" "$work/app.log" || break
+    done
+    cat "$work/app.log" >&2
+    fail "no main window"
 }
 
 control() { "$ATSPI_PYTHON" "$here/controls.py" "$app" "$@"; }
