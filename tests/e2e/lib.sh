@@ -14,6 +14,7 @@
 
 : "${XVFB:=Xvfb}" "${XDOTOOL:=xdotool}" "${XCLIP:=xclip}" "${XWININFO:=xwininfo}"
 : "${XPROP:=xprop}" "${XDPYINFO:=xdpyinfo}" "${OPENBOX:=openbox}" "${ATSPI_PYTHON:=/usr/bin/python3}"
+: "${DBUS_UPDATE_ACTIVATION_ENVIRONMENT:=dbus-update-activation-environment}"
 here=$(dirname "${BASH_SOURCE[0]}")
 
 work=$(mktemp -d)
@@ -84,6 +85,12 @@ start_x() {  # [--window-manager]
     pids+=("$XVFB_PID")
     export XDG_RUNTIME_DIR=$work/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # The services the session bus starts, the accessibility bus among them,
+    # see this display and runtime folder too. Without them the accessibility
+    # bus puts its socket in ~/.cache/at-spi/bus, one path for every test on
+    # the machine: a test running beside another would find the other's bus.
+    "$DBUS_UPDATE_ACTIVATION_ENVIRONMENT" DISPLAY XDG_RUNTIME_DIR ||
+        fail "the session bus did not take DISPLAY and XDG_RUNTIME_DIR (run under dbus-run-session)"
     if [[ "${1:-}" == --window-manager ]]; then
         "$OPENBOX" --sm-disable --startup "touch $work/openbox-ready" >"$work/openbox.log" 2>&1 &
         window_manager=$!
