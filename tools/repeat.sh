@@ -76,16 +76,17 @@ for p in json.load(sys.stdin)["tests"][0]["properties"]:
 
 # One run of the installed program's drive: install, drive, remove.
 installed_e2e_run() {
-    local deb status=0
+    local deb status=0 mark=/var/tmp/tl494-package-test.installed  # as the package test's
     deb=$(ls "$out"/package/tl494_*.deb)
     if dpkg-query -W -f='${Status}' tl494 2>/dev/null | grep -q "install ok installed"; then
         echo "***Skipped: a tl494 package is installed already"
         return 0
     fi
+    touch "$mark"
     apt-get -o DPkg::Lock::Timeout=900 install -y -qq "$deb" || return 1
     mapfile -t environment < <(e2e_environment)
     env "${environment[@]}" dbus-run-session -- bash tests/e2e/e2e_test.sh /usr/bin/tl494 || status=$?
-    apt-get -o DPkg::Lock::Timeout=900 remove -y -qq tl494 || status=1
+    apt-get -o DPkg::Lock::Timeout=900 remove -y -qq tl494 && rm -f "$mark" || status=1
     ((status == 0)) && echo "100% tests passed, 0 tests failed out of 1"
     return "$status"
 }
