@@ -1,5 +1,6 @@
 // The oscillator frequency F = 1.1 / (R × C) and the whole text-to-text
 // calculation.
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,14 @@ CalcState gState;
 
 std::string_view UnitSuffix(CapacitanceUnit unit) { return Info(unit).suffix; }
 
+double StoreAsDouble(Extended value) {
+    const double stored = RoundToDouble(value);
+    if (std::isinf(stored)) {
+        throw CalcError::Overflow();
+    }
+    return stored;
+}
+
 double ComputeFrequency(double r, double c, CapacitanceUnit unit) {
     return ComputeFrequency(r, c, unit, detail::kNumerator);
 }
@@ -47,13 +56,13 @@ double ComputeFrequency(double r, double c, CapacitanceUnit unit, Extended numer
     }
     // For finite r and c, p lies between about 1e-656 and 1e614, so q is
     // finite; only its rounding to double can overflow.
-    return RoundToDouble(Divide(numerator, p));
+    return StoreAsDouble(Divide(numerator, p));
 }
 
 std::string CalculateFromText(std::string_view rText, std::string_view cText, CapacitanceUnit unit,
                               char separator) {
-    gState.r = RoundToDouble(ParseDecimalText(rText, separator));
-    gState.c = RoundToDouble(ParseDecimalText(cText, separator));
+    gState.r = StoreAsDouble(ParseDecimalText(rText, separator));
+    gState.c = StoreAsDouble(ParseDecimalText(cText, separator));
     const double f = ComputeFrequency(gState.r, gState.c, unit);
     std::string text = FormatGeneral15(f, separator);
     gState.f = f;
