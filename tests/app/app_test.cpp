@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
+#include <exception>
 #include <stdexcept>
+#include <string_view>
 
 #include "app/application.h"
 #include "app/application_title.h"
@@ -153,9 +155,19 @@ private slots:
         QTest::newRow("wrapped at 48") << digits48 + "22" << QStringList{digits48, "22"}
                                        << QStringList{digits48 + "22"} << false;
         const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");  // U+1F600, a surrogate pair
-        QTest::newRow("a surrogate pair kept whole at the wrap")
-            << QString(47, 'x') + face << QStringList{QString(47, 'x'), face}
-            << QStringList{QString(47, 'x') + face} << false;
+        QTest::newRow("a character outside the BMP is one column and never cut")
+            << QString(47, 'x') + face + "y" << QStringList{QString(47, 'x') + face, "y"}
+            << QStringList{QString(47, 'x') + face + "y"} << false;
+        QTest::newRow("a written-out character is never cut")
+            << QString(45, 'x') + QChar(0x202E) + "y" << QStringList{QString(45, 'x'), "<U+202E>y"}
+            << QStringList{QString(45, 'x') + "<U+202E>y"} << false;
+        const QString tags = QString::fromUtf8("\xF3\xA0\x80\x81\xF3\xA0\x81\x81");
+        QTest::newRow("tag characters written out")  // U+E0001 and U+E0041
+            << "a" + tags + "b" << QStringList{"a<U+E0001><U+E0041>b"}
+            << QStringList{"a<U+E0001><U+E0041>b"} << true;
+        QTest::newRow("a lone surrogate written out")
+            << QString("a") + QChar(0xD800) + "b" << QStringList{"a<U+D800>b"}
+            << QStringList{"a<U+D800>b"} << true;
         QTest::newRow("its own line breaks")
             << "a\nb\r\nc" << QStringList{"a", "b", "c"} << QStringList{"a", "b", "c"} << true;
         QTest::newRow("a tab and a zero-width space written out")
@@ -181,6 +193,15 @@ private slots:
                            QString(QChar(0x2026)), QString(48, 'b'), QString(48, 'b'),
                            QString(48, 'b'),       QString(48, 'b')}
             << QStringList{QString(48 * 5, 'a') + QString(48 * 4, 'b')} << false;
+        QString faces;
+        for (int i = 0; i < 48 * 9; ++i) {
+            faces += face;
+        }
+        const QString faceLine = faces.left(48 * 2);  // 48 characters
+        QTest::newRow("a long line outside the BMP shortened in the middle")
+            << faces << QStringList{faceLine, faceLine, faceLine, QString(QChar(0x2026)),
+                                    faceLine, faceLine, faceLine, faceLine}
+            << QStringList{faces} << false;
     }
     void errorBoxDisplay() {
         QFETCH(QString, quoted);
@@ -282,6 +303,38 @@ private slots:
         QCOMPARE(boxes.size(), std::size_t{2});
         QCOMPARE(boxes[0].text, QString("Floating point overflow."));
         QCOMPARE(boxes[1].text, QString("Out of paper!"));
+    }
+
+    // The box isolates exactly the text a calculation error quotes, where the
+    // error says it stands, even when the same characters are in the wording.
+    void calcErrorsShowTheTextTheyQuote_data() {
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<QString>("shown");
+        const auto message = [](const QString& quote) {
+            return "'" + quote + "' is not a valid floating point value.";
+        };
+        const auto isolated = [](const QString& text) {
+            return QChar(0x2068) + text + QChar(0x2069);
+        };
+        QTest::newRow("a number") << QByteArray("4.7") << message(isolated("4.7"));
+        QTest::newRow("a quote") << QByteArray("'") << message(isolated("'"));
+        QTest::newRow("words of the message")
+            << QByteArray("is not a valid") << message(isolated("is not a valid"));
+        QTest::newRow("a tab") << QByteArray("a\tb") << message(isolated("a<U+0009>b"));
+        QTest::newRow("a NUL") << QByteArray("a\0b", 3) << message(isolated("a<U+0000>b"));
+        QTest::newRow("Cyrillic") << QByteArray("4,7 кОм")
+                                  << message(isolated(QString::fromUtf8("4,7 кОм")));
+        QTest::newRow("nothing") << QByteArray() << message("");
+    }
+    void calcErrorsShowTheTextTheyQuote() {
+        QFETCH(QByteArray, typed);
+        QFETCH(QString, shown);
+        const auto boxes = CloseBoxesDuring([&typed] {
+            app::ShowHandlerError(std::make_exception_ptr(
+                calc::CalcError::InvalidNumber(std::string_view(typed.data(), typed.size()))));
+        });
+        QCOMPARE(boxes.size(), std::size_t{1});
+        QCOMPARE(boxes[0].text, shown);
     }
 
     void displayLines_data() {
