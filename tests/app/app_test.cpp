@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -25,12 +26,7 @@ class AppTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-            qunsetenv(variable);
-        }
-        calc::NumberFormatSettings::setDecimalSeparator('.');
-    }
+    void init() { calc::NumberFormatSettings::setDecimalSeparator('.'); }
 
     void title_data() {
         QTest::addColumn<QString>("path");
@@ -58,61 +54,38 @@ private slots:
         QCOMPARE(app::ApplicationTitleFromPath(path), title);
     }
 
+    // The separator of a decimal symbol: the symbol itself when it is one
+    // ASCII character, "." for any other.
     void separator_data() {
-        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("symbol");
         QTest::addColumn<char>("separator");
-        QTest::newRow("Russian") << QByteArray("ru_RU.UTF-8") << ',';
-        QTest::newRow("Russian, no codeset") << QByteArray("ru_RU") << ',';
-        QTest::newRow("German with modifier") << QByteArray("de_DE@euro") << ',';
-        QTest::newRow("English") << QByteArray("en_US.UTF-8") << '.';
-        QTest::newRow("C") << QByteArray("C") << '.';
-        QTest::newRow("C.UTF-8") << QByteArray("C.UTF-8") << '.';
-        QTest::newRow("POSIX") << QByteArray("POSIX") << '.';
-        QTest::newRow("empty") << QByteArray() << '.';
-        QTest::newRow("unknown") << QByteArray("xx_QQ.UTF-8") << '.';
-        // The Arabic decimal separator is not an ASCII character.
-        QTest::newRow("Arabic (Egypt)") << QByteArray("ar_EG.UTF-8") << '.';
+        QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia).decimalPoint()
+                                 << ',';
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany).decimalPoint() << ',';
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates).decimalPoint()
+                                 << '.';
+        QTest::newRow("C") << QLocale::c().decimalPoint() << '.';
+        // The Arabic decimal separator, U+066B, is not an ASCII character.
+        QTest::newRow("Arabic (Egypt)")
+            << QLocale(QLocale::Arabic, QLocale::Egypt).decimalPoint() << '.';
+        QTest::newRow("another ASCII character") << "'" << '\'';
+        QTest::newRow("two characters") << ",," << '.';
+        QTest::newRow("empty") << "" << '.';
+        QTest::newRow("one non-ASCII character") << QString(QChar(0x00B7)) << '.';
     }
     void separator() {
-        QFETCH(QByteArray, locale);
+        QFETCH(QString, symbol);
         QFETCH(char, separator);
-        QCOMPARE(app::DecimalSeparatorOf(locale), separator);
+        QCOMPARE(app::DecimalSeparatorOf(symbol), separator);
     }
 
-    void localeVariablesAreReadInPosixOrder_data() {
-        QTest::addColumn<QByteArray>("lcAll");
-        QTest::addColumn<QByteArray>("lcNumeric");
-        QTest::addColumn<QByteArray>("lang");
-        QTest::addColumn<QByteArray>("used");
-        QTest::newRow("LC_ALL first") << QByteArray("ru_RU") << QByteArray("en_US")
-                                      << QByteArray("de_DE") << QByteArray("ru_RU");
-        QTest::newRow("then LC_NUMERIC")
-            << QByteArray() << QByteArray("en_US") << QByteArray("de_DE") << QByteArray("en_US");
-        QTest::newRow("then LANG")
-            << QByteArray() << QByteArray() << QByteArray("de_DE") << QByteArray("de_DE");
-        QTest::newRow("none") << QByteArray() << QByteArray() << QByteArray() << QByteArray();
-    }
-    void localeVariablesAreReadInPosixOrder() {
-        QFETCH(QByteArray, lcAll);
-        QFETCH(QByteArray, lcNumeric);
-        QFETCH(QByteArray, lang);
-        QFETCH(QByteArray, used);
-        qputenv("LC_ALL", lcAll);
-        qputenv("LC_NUMERIC", lcNumeric);
-        qputenv("LANG", lang);
-        QCOMPARE(app::NumericLocaleName(), used);
-    }
-
+    // A locale change reads the system's separator again.
     void localeChangeRefreshesTheSeparator() {
-        qputenv("LC_NUMERIC", "ru_RU.UTF-8");
-        QCOMPARE(calc::NumberFormatSettings::decimalSeparator(), '.');
+        calc::NumberFormatSettings::setDecimalSeparator('#');
         QEvent change(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &change);
-        QCOMPARE(calc::NumberFormatSettings::decimalSeparator(), ',');
-
-        qputenv("LC_NUMERIC", "en_GB.UTF-8");
-        QCoreApplication::sendEvent(qApp, &change);
-        QCOMPARE(calc::NumberFormatSettings::decimalSeparator(), '.');
+        QCOMPARE(calc::NumberFormatSettings::decimalSeparator(),
+                 app::DecimalSeparatorOf(QLocale::system().decimalPoint()));
     }
 
     void errorBoxText_data() {
