@@ -54,6 +54,7 @@
 // ---------------------------------------------------------------------------
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -123,7 +124,14 @@ std::string FormatGeneral15(double value);
 // nearest double (RoundToDouble, ties to even), a subnormal or zero below the
 // double range; beyond it (an infinity included) it throws
 // CalcError(Overflow). A NaN gives a NaN.
-double StoreAsDouble(Extended value);
+// Inline, so that the three values a calculation stores cost no call.
+inline double StoreAsDouble(Extended value) {
+    const double stored = RoundToDouble(value);
+    if (std::isinf(stored)) [[unlikely]] {
+        throw CalcError::Overflow();
+    }
+    return stored;
+}
 
 // F in hertz for r in kilo-ohms and c in `unit`, evaluated in Extended in this
 // order: a = r × 1000, b = scale(unit) × c, p = a × b, q = 1.1 / p, F = q

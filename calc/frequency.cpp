@@ -1,6 +1,5 @@
 // The oscillator frequency F = 1.1 / (R × C) and the whole text-to-text
 // calculation.
-#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -34,14 +33,6 @@ CalcState gState;
 }  // namespace
 
 std::string_view UnitSuffix(CapacitanceUnit unit) { return Info(unit).suffix; }
-
-double StoreAsDouble(Extended value) {
-    const double stored = RoundToDouble(value);
-    if (std::isinf(stored)) {
-        throw CalcError::Overflow();
-    }
-    return stored;
-}
 
 double ComputeFrequency(double r, double c, CapacitanceUnit unit) {
     return ComputeFrequency(r, c, unit, detail::kNumerator);
