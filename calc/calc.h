@@ -2,9 +2,9 @@
 // F = 1.1 / (R × C) and the conversion of numbers from and to text.
 //
 // Standard C++20 only, and no floating-point hardware arithmetic: every value
-// in flight is an Extended (calc/extended.h) computed in integer arithmetic, so the same
-// texts give the same digits on every processor and compiler. Texts are
-// UTF-8; the separator is one ASCII character.
+// in flight is an Extended (calc/extended.h) computed in integer arithmetic,
+// so the same texts give the same digits on every processor and compiler.
+// Texts are UTF-8; the separator is one ASCII character.
 //
 // ---------------------------------------------------------------------------
 // Accepted number grammar (ParseDecimalText), S being the decimal separator:
