@@ -13,6 +13,7 @@
 
 #include "cli/report.h"
 #include "design/design.h"
+#include "tl494/version.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
         "frequency.\n"
         "Values as schematics write them: 4.7k, 4k7, 10n, 10nF, 2u2, 2R2, 20kHz, 1.5MHz.",
         "tl494-calc"};
-    app.set_version_flag("--version", "tl494-calc 0.1");
+    app.set_version_flag("--version", std::string("tl494-calc ") + tl494::kVersion);
     app.require_subcommand(1);
     app.footer(
         "Recommended ranges: RT 1.8 kOhm to 500 kOhm, CT 0.47 nF to 10 uF, f 1 Hz to 300 kHz\n"

@@ -161,7 +161,7 @@ std::optional<Notation> ReadNumber(std::string_view text, Kind kind) {
 }  // namespace
 
 double Decimal::ToDouble() const {
-    return calc::RoundToDouble(calc::ParseDecimalText(Text(), '.'));
+    return calc::StoreAsDouble(calc::ParseDecimalText(Text(), '.'));
 }
 
 std::optional<Notation> ParseNotation(std::string_view text, Kind kind) {

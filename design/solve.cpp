@@ -73,7 +73,7 @@ double ExactPart(double frequency, double other, Constant constant) {
     if (product.IsZero()) {
         throw calc::CalcError::DivisionByZero();
     }
-    return calc::RoundToDouble(calc::Divide(Numerator(constant), product));
+    return calc::StoreAsDouble(calc::Divide(Numerator(constant), product));
 }
 
 PartSolution SolveRt(double frequency, const Notation& ct, Series series, Constant constant) {
