@@ -541,7 +541,7 @@ int main(int argc, char** argv) {
             RefuseExtras(solveCommand->remaining(), false);
             RunSolve(solve, solveCommon.Read(reader, script), reader);
         } else {
-            throw UsageError("a command is required: freq or solve");
+            throw UsageError("give a command: freq or solve");
         }
     } catch (const UsageError& error) {
         return Usage(error.what());
