@@ -16,7 +16,8 @@ constexpr double kLargePercent = 1e6;
 
 std::string Text(double value) { return calc::FormatGeneral15(value, '.'); }
 
-std::string Unicode(const Options& options, const char* unicode, const char* ascii) {
+// A symbol, or its ASCII stand-in outside UTF-8.
+std::string Symbol(const Options& options, const char* unicode, const char* ascii) {
     return options.script == design::Script::Unicode ? unicode : ascii;
 }
 
@@ -58,7 +59,7 @@ std::string Percent(double value) {
 
 // "±1 %" of a tolerance.
 std::string PlusMinus(const design::Decimal& percent, const Options& options) {
-    return Unicode(options, "\xC2\xB1", "+/-") + design::Positional(percent) + " %";
+    return Symbol(options, "\xC2\xB1", "+/-") + design::Positional(percent) + " %";
 }
 
 void PrintJson(std::FILE* out, const json& object) {
@@ -115,6 +116,11 @@ std::string OutputNote(double frequency, const Options& options) {
     return options.pushPull ? ", each output " + Eng(frequency / 2, Kind::Frequency, options)
                             : std::string();
 }
+std::string OutputNote(const design::Decimal& frequency, const Options& options) {
+    return options.pushPull ? ", each output " + Eng(frequency * design::Decimal("5", -1),
+                                                     Kind::Frequency, options)
+                            : std::string();
+}
 
 // "  min 18.6 kHz, max 21.0 kHz" with tolerances.
 std::string SpreadNote(const design::Spread& frequency, const Options& options) {
@@ -137,7 +143,7 @@ std::string IcNote(const Options& options) {
         return {};
     }
     return ", TL494 " + design::Positional(*options.tolerances.icSigmas) +
-           Unicode(options, " \xCF\x83", " sigma") + " and drift " +
+           Symbol(options, " \xCF\x83", " sigma") + " and drift " +
            PlusMinus(design::IcShare(options.tolerances).Shifted(2), options);
 }
 
@@ -222,15 +228,11 @@ void ReportPart(std::FILE* out, Kind part, const design::Decimal& given,
         }
         return;
     }
-    std::fprintf(
-        out, "%s for f = %s%s with %s, constant %s%s:\n", rt ? "RT" : "CT",
-        Eng(target, Kind::Frequency, options).c_str(),
-        options.pushPull ? (", each output " + Eng(target.Shifted(0) * design::Decimal("5", -1),
-                                                   Kind::Frequency, options))
-                               .c_str()
-                         : "",
-        PartText(rt ? Kind::Capacitance : Kind::Resistance, given, options).c_str(),
-        std::string(design::ConstantText(options.constant)).c_str(), IcNote(options).c_str());
+    std::fprintf(out, "%s for f = %s%s with %s, constant %s%s:\n", rt ? "RT" : "CT",
+                 Eng(target, Kind::Frequency, options).c_str(), OutputNote(target, options).c_str(),
+                 PartText(rt ? Kind::Capacitance : Kind::Resistance, given, options).c_str(),
+                 std::string(design::ConstantText(options.constant)).c_str(),
+                 IcNote(options).c_str());
     const std::string shown = design::Engineering(solution.exact, part, 6, options.script);
     if (solution.exactIsPreferred) {
         std::fprintf(out, "  %s %s %s\n", Pad("exact, " + seriesName, 11).c_str(),
@@ -274,18 +276,14 @@ void ReportPairs(std::FILE* out, const std::vector<design::Candidate>& pairs,
     const auto bounds = [&](const design::Range& range, Kind kind) {
         return " from " + Eng(range.low, kind, options) + " to " + Eng(range.high, kind, options);
     };
-    std::fprintf(
-        out, "Pairs for f = %s%s, RT in %s%s and CT in %s%s, constant %s%s, best first:\n",
-        Eng(target, Kind::Frequency, options).c_str(),
-        options.pushPull
-            ? (", each output " + Eng(target * design::Decimal("5", -1), Kind::Frequency, options))
-                  .c_str()
-            : "",
-        rtSeries.c_str(), defaultBounds ? "" : bounds(search.rt, Kind::Resistance).c_str(),
-        ctSeries.c_str(),
-        defaultBounds ? ", inside the recommended ranges"
-                      : bounds(search.ct, Kind::Capacitance).c_str(),
-        std::string(design::ConstantText(options.constant)).c_str(), IcNote(options).c_str());
+    std::fprintf(out, "Pairs for f = %s%s, RT in %s%s and CT in %s%s, constant %s%s, best first:\n",
+                 Eng(target, Kind::Frequency, options).c_str(), OutputNote(target, options).c_str(),
+                 rtSeries.c_str(), defaultBounds ? "" : bounds(search.rt, Kind::Resistance).c_str(),
+                 ctSeries.c_str(),
+                 defaultBounds ? ", inside the recommended ranges"
+                               : bounds(search.ct, Kind::Capacitance).c_str(),
+                 std::string(design::ConstantText(options.constant)).c_str(),
+                 IcNote(options).c_str());
     for (const design::Candidate& pair : pairs) {
         std::string also;
         for (const design::Parts& parts : pair.alternatives) {

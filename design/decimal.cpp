@@ -338,31 +338,27 @@ Decimal Decimal::Rounded(int digits) const { return RoundedAt(LeadingPower() - d
 
 double Decimal::ToDouble() const { return design::ToDouble(Ratio{*this, Decimal("1", 0)}); }
 
+Decimal Decimal::Combined(const Decimal& a, const Decimal& b, bool subtract) {
+    const Aligned aligned = Align(a.limbs_, a.exponent_, b.limbs_, b.exponent_);
+    Decimal result;
+    result.limbs_ = subtract ? Subtract(aligned.a, aligned.b) : Add(aligned.a, aligned.b);
+    result.exponent_ = aligned.exponent;
+    result.Normalize();
+    return result;
+}
+
 Decimal operator+(const Decimal& a, const Decimal& b) {
     if (a.IsZero() || b.IsZero()) {
         return a.IsZero() ? b : a;
     }
-    const Aligned aligned = Align(a.limbs_, a.exponent_, b.limbs_, b.exponent_);
-    Decimal sum;
-    sum.limbs_ = Add(aligned.a, aligned.b);
-    sum.exponent_ = aligned.exponent;
-    sum.Normalize();
-    return sum;
+    return Decimal::Combined(a, b, false);
 }
 
 Decimal operator-(const Decimal& a, const Decimal& b) {
     if (a < b) {
         throw std::domain_error("design::Decimal: negative difference");
     }
-    if (b.IsZero()) {
-        return a;
-    }
-    const Aligned aligned = Align(a.limbs_, a.exponent_, b.limbs_, b.exponent_);
-    Decimal difference;
-    difference.limbs_ = Subtract(aligned.a, aligned.b);
-    difference.exponent_ = aligned.exponent;
-    difference.Normalize();
-    return difference;
+    return b.IsZero() ? a : Decimal::Combined(a, b, true);
 }
 
 Decimal operator*(const Decimal& a, const Decimal& b) {

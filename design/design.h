@@ -132,6 +132,8 @@ private:
     std::int64_t exponent_ = 0;
 
     void Normalize();
+    // a + b, or a − b for a ≥ b, both not zero.
+    static Decimal Combined(const Decimal& a, const Decimal& b, bool subtract);
 };
 
 // numerator / denominator exactly, for a value that is no decimal (the part

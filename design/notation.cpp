@@ -130,16 +130,25 @@ std::optional<Notation> ReadLeadingR(std::string_view text, Kind kind) {
     return Notation{{fraction, -static_cast<std::int64_t>(fraction.size())}, std::nullopt};
 }
 
+// digits [ "." digits ]: the digits, and the power of ten of the last.
+struct Mantissa {
+    std::string digits;
+    std::int64_t exponent = 0;
+};
+Mantissa ReadMantissa(Reader& in) {
+    Mantissa number{in.Digits()};
+    if (in.Take(".")) {
+        const std::string fraction = in.Digits();
+        number.digits += fraction;
+        number.exponent = -static_cast<std::int64_t>(fraction.size());
+    }
+    return number;
+}
+
 // number [prefix] [unit]: 4.7k, 10nF, 1.5MHz, 1e3.
 std::optional<Notation> ReadNumber(std::string_view text, Kind kind) {
     Reader in(text);
-    std::string digits = in.Digits();
-    std::int64_t exponent = 0;
-    if (in.Take(".")) {
-        const std::string fraction = in.Digits();
-        digits += fraction;
-        exponent -= static_cast<std::int64_t>(fraction.size());
-    }
+    auto [digits, exponent] = ReadMantissa(in);
     if (digits.empty()) {
         return std::nullopt;
     }
@@ -175,13 +184,7 @@ std::optional<Notation> ParseNotation(std::string_view text, Kind kind) {
 
 std::optional<Decimal> ParseNumber(std::string_view text) {
     Reader in(text);
-    std::string digits = in.Digits();
-    std::int64_t exponent = 0;
-    if (in.Take(".")) {
-        const std::string fraction = in.Digits();
-        digits += fraction;
-        exponent = -static_cast<std::int64_t>(fraction.size());
-    }
+    const auto [digits, exponent] = ReadMantissa(in);
     if (digits.empty() || !in.AtEnd()) {
         return std::nullopt;
     }
