@@ -111,39 +111,19 @@ Exact FromDecimal(const Decimal& d) {
     return Normal({coefficient, static_cast<int>(d.Exponent())});
 }
 
-long double Approximately(Exact e) {
-    // 10^-99 to 10^99, each within a few parts in 10^19.
-    static const std::vector<long double> powers = [] {
-        std::vector<long double> table(199);
-        for (int i = 0; i < 199; ++i) {
-            table[static_cast<std::size_t>(i)] = std::pow(10.0L, i - 99);
-        }
-        return table;
-    }();
-    return static_cast<long double>(e.coefficient) *
-           powers.at(static_cast<std::size_t>(e.exponent + 99));
-}
-
 // One pair: its parts, x = RT × CT × f, and |k − x|; the formula gives
-// f × k / x, an error of (k − x) / x, and |error| is about `error`.
+// f × k / x, an error of (k − x) / x.
 struct Pair {
     Exact rt;
     Exact ct;
     Exact product;
     Exact x;
     Exact distance;
-    long double error;
 };
 
-// Whether a is before b: the smaller |error| (|k − x| / x, compared across
-// exactly unless the approximations differ clearly), then the smaller
-// product, then the smaller CT.
+// Whether a is before b: the smaller |error| (|k − x| / x, compared
+// across), then the smaller product, then the smaller CT.
 bool Before(const Pair& a, const Pair& b) {
-    // Each approximation is within a few parts in 10^19 of its value.
-    constexpr long double kClearly = 1e-16L;
-    if (std::fabs(a.error - b.error) > kClearly * std::max(a.error, b.error)) {
-        return a.error < b.error;
-    }
     if (const int order = Compare(Times(a.distance, b.x), Times(b.distance, a.x)); order != 0) {
         return order < 0;
     }
@@ -151,6 +131,10 @@ bool Before(const Pair& a, const Pair& b) {
         return order < 0;
     }
     return Compare(a.ct, b.ct) < 0;
+}
+
+double Approximately(Exact e) {
+    return static_cast<double>(e.coefficient) * std::pow(10.0, e.exponent);
 }
 
 // Every preferred value of `series` from low to high, from the standard's
@@ -173,46 +157,73 @@ struct Product {
     std::vector<Pair> pairs;  // CT ascending
 };
 
-// The best `count` products by trying every pair: sorted in part (enough
-// pairs to complete count + 1 products, or all of them) and grouped.
+// The best `count` products by trying every pair. Every pair's |error| is
+// first worked out in doubles, within a few parts in 10^16 of 1 + |error|:
+// a pair whose rough error is above another's by more than kClearly
+// (1 + |error|) is worse. The pairs up to a rough threshold are then ranked
+// exactly and grouped; the threshold is raised until the product after the
+// last wanted one starts below it, so that every pair outside is worse.
 std::vector<Product> EveryPair(Exact f, Exact k, Series rtSeries, Series ctSeries,
                                const design::Range& rtRange, const design::Range& ctRange,
                                std::size_t count) {
+    constexpr double kClearly = 1e-13;
     const std::vector<Exact> rts =
         Values(rtSeries, FromDecimal(rtRange.low), FromDecimal(rtRange.high));
     const std::vector<Exact> cts =
         Values(ctSeries, FromDecimal(ctRange.low), FromDecimal(ctRange.high));
+    struct Rough {
+        double error;
+        std::uint32_t rt;
+        std::uint32_t ct;
+    };
     // One buffer for every search: up to 400,000 pairs.
-    static std::vector<Pair> all;
+    static std::vector<Rough> all;
     all.clear();
-    all.reserve(rts.size() * cts.size());
-    for (const Exact& ct : cts) {
-        for (const Exact& rt : rts) {
-            const Exact product = Times(rt, ct);
-            const Exact x = Times(product, f);
-            const Exact distance = Distance(k, x);
-            all.push_back(
-                {rt, ct, product, x, distance, Approximately(distance) / Approximately(x)});
+    const double roughF = Approximately(f);
+    const double roughK = Approximately(k);
+    std::vector<double> roughRts;
+    for (const Exact& rt : rts) {
+        roughRts.push_back(Approximately(rt));
+    }
+    for (std::uint32_t c = 0; c < cts.size(); ++c) {
+        const double ctTimesF = Approximately(cts[c]) * roughF;
+        for (std::uint32_t r = 0; r < rts.size(); ++r) {
+            const double x = roughRts[r] * ctTimesF;
+            all.push_back({std::fabs(roughK - x) / x, r, c});
         }
     }
     if (all.empty()) {
         return {};
     }
-    for (std::size_t sorted = std::min<std::size_t>(all.size(), 64 * count);;
-         sorted = std::min(all.size(), 2 * sorted)) {
-        std::nth_element(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(sorted - 1),
-                         all.end(), Before);
-        std::sort(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(sorted), Before);
+    const auto rougher = [](const Rough& a, const Rough& b) { return a.error < b.error; };
+    for (std::size_t first = std::min<std::size_t>(all.size(), 8 * count);;
+         first = std::min(all.size(), 2 * first)) {
+        std::nth_element(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(first - 1),
+                         all.end(), rougher);
+        const double bound = all[first - 1].error;
+        std::vector<Pair> close;
+        for (const Rough& rough : all) {
+            if (rough.error <= bound + kClearly * (1 + bound)) {
+                const Exact product = Times(rts[rough.rt], cts[rough.ct]);
+                const Exact x = Times(product, f);
+                close.push_back({rts[rough.rt], cts[rough.ct], product, x, Distance(k, x)});
+            }
+        }
+        std::sort(close.begin(), close.end(), Before);
         std::vector<Product> products;
-        for (std::size_t i = 0; i < sorted; ++i) {
+        for (const Pair& pair : close) {
             if (products.empty() ||
-                Compare(products.back().pairs.front().product, all[i].product) != 0) {
+                Compare(products.back().pairs.front().product, pair.product) != 0) {
                 products.push_back({});
             }
-            products.back().pairs.push_back(all[i]);
+            products.back().pairs.push_back(pair);
         }
-        // The last product may go on beyond the sorted pairs.
-        if (products.size() > count || sorted == all.size()) {
+        const auto roughOf = [&](const Pair& pair) {
+            const double x = Approximately(pair.x);
+            return std::fabs(roughK - x) / x;
+        };
+        if (close.size() == all.size() ||
+            (products.size() > count && roughOf(products[count].pairs.front()) <= bound)) {
             products.resize(std::min(products.size(), count));
             return products;
         }
@@ -259,7 +270,11 @@ void ExpectSameAsEveryPair(const Decimal& frequency, design::Constant constant,
         }
         // The error, rounded once from the exact (k − x) / x.
         const Pair& first = pairs[0];
-        const long double error = (Compare(first.x, k) < 0 ? 100 : -100) * first.error;
+        const auto value = [](Exact e) {
+            return static_cast<long double>(e.coefficient) * std::pow(10.0L, e.exponent);
+        };
+        const long double error =
+            (Compare(first.x, k) < 0 ? 100 : -100) * value(first.distance) / value(first.x);
         EXPECT_NEAR(got[i].errorPercent, static_cast<double>(error),
                     std::fabs(static_cast<double>(error)) * 1e-15 + 1e-300)
             << "#" << i;
