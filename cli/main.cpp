@@ -128,25 +128,19 @@ public:
                          cli::NotationHelp(kind, script_));
     }
 
-    design::Series Series(const CLI::Option* option) const {
+    // The series of one part: its own option, else --series, else `fallback`.
+    design::Series SeriesOf(const CLI::Option* own, const CLI::Option* both,
+                            design::Series fallback) const {
+        const CLI::Option* option = Given(own) ? own : both;
         const auto text = Value(option);
         if (!text) {
-            return design::Series::E6;  // not read: callers ask only for options given
+            return fallback;
         }
         if (auto series = design::ParseSeries(*text)) {
             return *series;
         }
         throw UsageError(option->get_name() + ": " + cli::Quote(*text, script_) +
                          " is not one of E6, E12, E24, E48, E96 and E192");
-    }
-
-    // The series of one part: its own option, else --series, else `fallback`.
-    design::Series SeriesOf(const CLI::Option* own, const CLI::Option* both,
-                            design::Series fallback) const {
-        if (Given(own)) {
-            return Series(own);
-        }
-        return Given(both) ? Series(both) : fallback;
     }
 
     design::Decimal Percent(const CLI::Option* option) const {

@@ -403,6 +403,11 @@ Decimal Rounded(const Ratio& value, int digits) {
         const bool powerOfTen = at.Digits() == "1";
         return at - (powerOfTen ? one.Shifted(-1) : one);
     };
+    // Whether the last of the `digits` digits is even (a zero dropped by the
+    // normal form is).
+    const auto even = [&](const Decimal& d) {
+        return (d.Digits().back() - '0') % 2 == 0 || d.LeadingPower() - digits + 1 < d.Exponent();
+    };
     for (;;) {
         const Decimal below = step(candidate, false);
         const Decimal above = step(candidate, true);
@@ -410,10 +415,6 @@ Decimal Rounded(const Ratio& value, int digits) {
             CompareWithProduct(value.numerator, (below + candidate) * Half(), value.denominator);
         const auto high =
             CompareWithProduct(value.numerator, (candidate + above) * Half(), value.denominator);
-        const auto even = [&](const Decimal& d) {
-            return (d.Digits().back() - '0') % 2 == 0 ||
-                   d.LeadingPower() - digits + 1 < d.Exponent();
-        };
         if (low < 0 || (low == 0 && !even(candidate))) {
             candidate = below;
         } else if (high > 0 || (high == 0 && !even(candidate))) {
