@@ -376,7 +376,6 @@ design::Decimal Bound(const CLI::Option* option, Kind kind, const design::Decima
     } catch (const design::Error& error) {
         Fail(error, option->get_name() + " " + cli::Quote(*text, script));
     }
-    cli::WarnIfOutside(kind, bound, option->get_name(), script);
     return bound;
 }
 
@@ -390,6 +389,11 @@ design::Range Bounds(const CLI::Option* low, const CLI::Option* high, Kind kind,
                          " is above " +
                          (Given(high) ? high->get_name() : "the recommended maximum") + " " +
                          design::Engineering(range.high, kind, 6, script));
+    }
+    for (const auto& [option, bound] : {std::pair{low, range.low}, std::pair{high, range.high}}) {
+        if (Given(option)) {
+            cli::WarnIfOutside(kind, bound, option->get_name(), script);
+        }
     }
     return range;
 }
