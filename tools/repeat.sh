@@ -14,7 +14,8 @@
 #               from scratch, again and again; none nothing
 #   --parallel  the tests' loops side by side rather than one after another
 # The output of every run that did not pass is kept in FOLDER/repeat/. A run
-# that installs the package holds /tmp/tl494-package.lock meanwhile.
+# that installs the package holds /tmp/tl494-package.lock meanwhile, as the
+# package test does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -99,7 +100,6 @@ repeat_test() {
     local test=$1 run passed=0 failed=0 skipped=0 log start status outcome
     local command=(ctest --test-dir "$build" -R "^$test\$" --output-on-failure)
     case $test in
-        debian_package) command=(flock /tmp/tl494-package.lock "${command[@]}") ;;
         installed_e2e)
             rm -rf "$out/package"
             cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out/package" >"$out/cpack.log" 2>&1 ||

@@ -27,6 +27,13 @@ if grep -q 'hardening-' <<<"$tags"; then
 fi
 echo "ok: lintian --pedantic -I reports no hardening tag"
 
+# The package is installed system-wide, so one test at a time on the machine
+# installs it (tools/repeat.sh's loops take the same lock). What runs while it
+# is held gets no copy of the lock's descriptor, so nothing that outlives this
+# script can keep it.
+exec 9>>/tmp/tl494-package.lock
+flock 9
+
 # A tl494 the machine already has is the user's: it is neither replaced nor
 # removed. Unless this test installed it: a run stopped before it could
 # remove the package (a time limit ends it without clean-up) leaves its mark,
@@ -44,7 +51,7 @@ if installed; then
 fi
 
 touch "$mark"
-apt-get install -y -qq "$deb" >"$out/apt.log" 2>&1 || { cat "$out/apt.log"; rm -f "$mark"; exit 1; }
+apt-get install -y -qq "$deb" >"$out/apt.log" 2>&1 9>&- || { cat "$out/apt.log"; rm -f "$mark"; exit 1; }
 trap 'apt-get remove -y -qq tl494 >/dev/null 2>&1 && rm -f "$mark"; rm -rf "$out"' EXIT
 for file in /usr/bin/tl494 /usr/share/applications/org.tl494.Calculator.desktop \
             /usr/share/metainfo/org.tl494.Calculator.metainfo.xml \
@@ -69,4 +76,4 @@ completions=$(bash -c 'source /usr/share/bash-completion/completions/tl494-calc
 [[ "$completions" == "E12 E192" ]] || { echo "FAIL: completions '$completions'" >&2; exit 1; }
 echo "ok: the installed tl494-calc calculates, exits with 2 on a usage error, and completes in bash"
 
-"${DBUS_RUN_SESSION:-dbus-run-session}" -- bash "$e2e" /usr/bin/tl494
+"${DBUS_RUN_SESSION:-dbus-run-session}" -- bash "$e2e" /usr/bin/tl494 9>&-
