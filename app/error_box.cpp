@@ -12,6 +12,7 @@
 #include "app/application_title.h"
 #include "app/focus_return.h"
 #include "app/line_break.h"
+#include "app/screen_placement.h"
 
 namespace app {
 namespace {
@@ -122,6 +123,7 @@ public:
           whole_(content.whole) {
         setTextFormat(Qt::PlainText);
         setWindowModality(Qt::ApplicationModal);
+        KeepOnScreen(this);
         if (!content.complete) {
             setDetailedText(content.details);
         }

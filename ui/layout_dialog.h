@@ -14,8 +14,10 @@ class QLabel;
 // A dialog as the About and Help windows are laid out: an ordinary frame
 // (system menu, minimise and maximise boxes, like the main window); opened
 // first at its layout's screen position, then wherever the user last left it,
-// at the size they gave it; labels that fit their text; and fixed text
-// colours that stay readable on a dark colour scheme.
+// at the size they gave it, and moved inside the screen where it would leave
+// it; the keyboard focus on the first control of the tab order at each
+// opening; labels that fit their text; and fixed text colours that stay
+// readable on a dark colour scheme.
 class LayoutDialog : public QDialog {
 public:
     // `screenPosition`: the outer top-left corner, in pixels at 96 per inch.

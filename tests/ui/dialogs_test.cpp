@@ -15,8 +15,8 @@
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
-#include "ui/clickable_label.h"
-#include "ui/readable_color.h"
+#include "ui/link_label.h"
+#include "app/readable_color.h"
 
 namespace {
 
@@ -242,7 +242,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
             const QColor shown =
                 Child<QLabel>(dialog, label.first)->palette().color(QPalette::WindowText);
-            QVERIFY2(ContrastRatio(shown, background) >= 4.5, qPrintable(shown.name()));
+            QVERIFY2(app::ContrastRatio(shown, background) >= 4.5, qPrintable(shown.name()));
             QCOMPARE(shown == label.second, unchanged);
             QCOMPARE(shown.hslHue(), label.second.hslHue());
             dialog->hide();
@@ -254,7 +254,7 @@ private slots:
         MailCatcher catcher;
         form4_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form4_.get()));
-        auto* link = Child<ClickableLabel>(form4_.get(), "Label4");
+        auto* link = Child<LinkLabel>(form4_.get(), "Label4");
         QTest::mouseClick(link, Qt::LeftButton);
         QTest::mouseClick(link, Qt::LeftButton);
         QTest::mouseClick(link, Qt::RightButton);
