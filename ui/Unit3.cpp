@@ -14,6 +14,7 @@ TForm3::TForm3(QWidget* parent)
     : LayoutDialog(kScreenPosition, parent), ui(std::make_unique<Ui::TForm3>()) {
     ui->setupUi(this);
     KeepColorReadable(ui->Label1);  // the maroon title
+    FocusOnOpening(ui->Button1);
     app::ConnectHandler(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 

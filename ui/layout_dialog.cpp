@@ -16,6 +16,8 @@ LayoutDialog::LayoutDialog(QPoint screenPosition, QWidget* parent) : QDialog(par
     app::KeepOnScreen(this);
 }
 
+void LayoutDialog::FocusOnOpening(QWidget* control) { openingFocus_ = control; }
+
 void LayoutDialog::KeepColorReadable(QLabel* label) {
     fixedColors_.push_back({label, label->palette().color(QPalette::WindowText)});
 }
@@ -28,15 +30,8 @@ void LayoutDialog::showEvent(QShowEvent* event) {
         fitted_ = true;
     }
     ApplyReadableColors();
-    // Each opening starts at the first control of the tab order, wherever
-    // the focus was when the window last closed.
-    for (QWidget* control = nextInFocusChain(); control != this;
-         control = control->nextInFocusChain()) {
-        if (control->focusPolicy() & Qt::TabFocus && control->isEnabled() &&
-            control->isVisibleTo(this)) {
-            control->setFocus(Qt::TabFocusReason);
-            break;
-        }
+    if (openingFocus_) {
+        openingFocus_->setFocus(Qt::OtherFocusReason);
     }
     QDialog::showEvent(event);
 }

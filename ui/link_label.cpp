@@ -16,11 +16,10 @@ public:
     explicit LinkAccessible(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
 
     QString text(QAccessible::Text which) const override {
-        QString text = QAccessibleWidget::text(which);
-        if (which == QAccessible::Name && text.isEmpty()) {
-            text = static_cast<const LinkLabel*>(widget())->text();
+        if (which == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return static_cast<const LinkLabel*>(widget())->text();
         }
-        return text;
+        return QAccessibleWidget::text(which);
     }
     QStringList actionNames() const override {
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
