@@ -15,8 +15,9 @@ class QLabel;
 // (system menu, minimise and maximise boxes, like the main window); opened
 // first at its layout's screen position, then wherever the user last left it,
 // at the size they gave it, and moved inside the screen where it would leave
-// it; the keyboard focus on the same control at each opening; labels that fit their text; and fixed text colours that stay
-// readable on a dark colour scheme.
+// it; the keyboard focus on the same control at each opening; labels that fit
+// their text; and fixed text colours that stay readable on a dark colour
+// scheme.
 class LayoutDialog : public QDialog {
 public:
     // `screenPosition`: the outer top-left corner, in pixels at 96 per inch.

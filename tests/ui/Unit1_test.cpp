@@ -411,7 +411,7 @@ private slots:
         QTest::newRow("4400000000") << "0.5"
                                     << "0.5" << 2;
         QTest::newRow("1.1E-297") << "1e300"
-                                               << "1" << 0;
+                                  << "1" << 0;
     }
     void aResultWiderThanItsBoxHasATip() {
         QFETCH(QString, r);
