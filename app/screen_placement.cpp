@@ -22,9 +22,9 @@ int PlaceAlong(int start, int length, int areaStart, int areaLength) {
     return start;
 }
 
-// The frame's borders around the client area; none while they are not known
-// (while the window manager is putting the frame on, the window system
-// reports the window for a moment at 0, 0 with a frame that makes no sense).
+// The frame's borders around the client area; none while they make no sense
+// (the window system reports a frame smaller than the window for a moment
+// while the window manager puts it on).
 std::optional<QMargins> FrameMargins(const QWidget* window) {
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
@@ -37,42 +37,46 @@ std::optional<QMargins> FrameMargins(const QWidget* window) {
 
 // Watches one window: places it when it is shown, and again when the frame
 // around it changes (the window manager puts it on just after the window is
-// mapped).
+// mapped). The position reported with a new frame is not trusted: while the
+// window manager reparents the window, it is reported for a moment at the
+// corner of a frame that has not been moved into place yet. The window is
+// placed by the corner it had before, with the new frame's size.
 class ScreenKeeper : public QObject {
 public:
     using QObject::QObject;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* window = static_cast<QWidget*>(watched);
-        switch (event->type()) {
-            case QEvent::Show:
-                Place(window);
-                break;
-            case QEvent::Move:
-            case QEvent::Resize:
-                if (window->isVisible() &&
-                    FrameMargins(window).value_or(placedWith_) != placedWith_) {
-                    Place(window);
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Show) {
+            // A window shown without a position of its own is placed by Qt
+            // (a dialog centred over its parent, inside the screen) after
+            // this; a move now would stop that.
+            const auto margins = FrameMargins(window);
+            if (margins && window->testAttribute(Qt::WA_Moved)) {
+                margins_ = *margins;
+                Place(window, window->frameGeometry());
+            }
+        } else if ((type == QEvent::Move || type == QEvent::Resize) && window->isVisible()) {
+            if (const auto margins = FrameMargins(window)) {
+                if (*margins == margins_) {
+                    corner_ = window->frameGeometry().topLeft();
+                } else {
+                    margins_ = *margins;
+                    Place(window, QRect(corner_, window->size().grownBy(margins_)));
                 }
-                break;
-            default:
-                break;
+            }
         }
         return false;
     }
 
 private:
-    void Place(QWidget* window) {
-        const std::optional<QMargins> margins = FrameMargins(window);
-        if (!margins) {
-            return;
-        }
-        placedWith_ = *margins;
+    void Place(QWidget* window, QRect frame) {
+        corner_ = frame.topLeft();
         if (window->windowState() &
             (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) {
             return;
         }
-        QRect frame = window->frameGeometry();
         const QScreen* screen = QGuiApplication::screenAt(frame.center());
         if (screen == nullptr) {
             screen = window->screen();
@@ -90,19 +94,20 @@ private:
         if (placed == frame.topLeft()) {
             return;
         }
-        const QPoint corner = placed + QPoint(slack, slack);
-        window->move(corner);
+        corner_ = placed + QPoint(slack, slack);
+        window->move(corner_);
         // Before the window is on the screen its frame is not known yet, and
         // move() would put its client area at the corner, the frame growing
         // out beyond it. Asked for as the frame's corner, the window manager
         // puts the frame there.
         QWindow* handle = window->windowHandle();
         if (handle != nullptr && !window->testAttribute(Qt::WA_Mapped)) {
-            handle->setFramePosition(corner);
+            handle->setFramePosition(corner_);
         }
     }
 
-    QMargins placedWith_;
+    QMargins margins_;  // the frame's borders as last seen
+    QPoint corner_;     // the frame's corner as last placed or seen with those borders
 };
 
 }  // namespace

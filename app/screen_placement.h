@@ -15,11 +15,13 @@ namespace app {
 QPoint PlaceInside(const QRect& frame, const QRect& area);
 
 // Keeps the top-level `window` inside its screen's available area (the
-// screen less its panels) each time it is shown, and again when its frame
-// first appears around it (the window manager's frame is known only once the
-// window is on the screen). Where the window fits, it keeps the position it
-// was given; it is never moved while maximised, full screen or minimised,
-// nor when the user moves it later.
+// screen less its panels) each time it is shown with a position of its own,
+// and again when its frame first appears around it (the window manager's
+// frame is known only once the window is on the screen). Where the window
+// fits, it keeps its position; it is never moved while maximised, full screen
+// or minimised, nor when the user moves it later. (A dialog without a
+// position of its own is centred over its parent by Qt, which keeps it inside
+// the screen.)
 void KeepOnScreen(QWidget* window);
 
 }  // namespace app

@@ -8,6 +8,8 @@ depends on fixed pixel points or on the font.
     controls.py PID centre ROLE NAME     prints "x y" of its middle
     controls.py PID text ROLE NAME       prints its text
     controls.py PID checked ROLE NAME    prints "1" when checked, else "0"
+    controls.py PID focused ROLE NAME    prints "1" when it has the keyboard focus, else "0"
+    controls.py PID description ROLE NAME  prints its description
 
 ROLE is an AT-SPI role name such as "push button", "text", "radio button",
 "menu item"; NAME its accessible name ("R =", "Рассчитать"). Only controls
@@ -85,6 +87,10 @@ def main(argv):
         print(text.getText(0, text.characterCount))
     elif what == "checked":
         print(1 if control.getState().contains(pyatspi.STATE_CHECKED) else 0)
+    elif what == "focused":
+        print(1 if control.getState().contains(pyatspi.STATE_FOCUSED) else 0)
+    elif what == "description":
+        print(control.description)
     else:
         print(__doc__, file=sys.stderr)
         return 2
