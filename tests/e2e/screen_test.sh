@@ -11,31 +11,8 @@ setting=${2:?the scale setting, such as QT_SCALE_FACTOR=2}
 export XVFB_SCREEN="${3:?the screen size, such as 1920x1080}x24"
 source "$(dirname "$0")/lib.sh"
 start_x ${4:+"$4"}
-
-case $setting in
-    QT_SCALE_FACTOR=*) scale=${setting#*=} ;;
-    QT_FONT_DPI=*) scale=$(awk -v dpi="${setting#*=}" 'BEGIN {print dpi / 96}') ;;
-    *) fail "unknown scale setting $setting" ;;
-esac
-
-# Qt 6.4 tells the accessibility interface where its controls are in unscaled
-# pixels: a click goes to that place scaled.
-click() {  # ROLE NAME
-    local x y
-    read -r x y < <(control centre "$1" "$2") || fail "no $1 named $2 on the screen"
-    "$XDOTOOL" mousemove --sync "$(awk -v v="$x" -v s="$scale" 'BEGIN {printf "%d", v * s}')" \
-        "$(awk -v v="$y" -v s="$scale" 'BEGIN {printf "%d", v * s}')" click 1
-}
-
-# The window's frame on the screen, "x y width height" in device pixels (its
-# client area where no window manager frames it).
-frame_of() {
-    local x y w h left right top bottom
-    read -r x y w h < <(client_geometry "$1")
-    read -r left right top bottom < <("$XPROP" -id "$1" _NET_FRAME_EXTENTS 2>/dev/null |
-                                      tr -d ',' | awk '/=/ {print $3, $4, $5, $6}')
-    echo "$((x - ${left:-0})) $((y - ${top:-0})) $((w + ${left:-0} + ${right:-0})) $((h + ${top:-0} + ${bottom:-0}))"
-}
+source "$(dirname "$0")/scaled.sh"
+scale=$(scale_of "$setting")
 
 # Whether the frame $1 lies inside the free area $2 where the layout puts its
 # corner at $3 (pixels at 96 per inch): along each axis at the scaled layout
@@ -65,13 +42,13 @@ placed_as_expected() {
     }'
 }
 
-placed_now() { placed_as_expected "$(frame_of "$1")" "$(work_area)" "$2" 2>/dev/null; }
+placed_now() { placed_as_expected "$(frame_geometry "$1")" "$(work_area)" "$2" 2>/dev/null; }
 expect_placed() {  # WINDOW "x y" (the layout's corner) WHAT
     wait_until placed_now "$1" "$2" ||
-        fail "$3 at $(frame_of "$1") in the free area $(work_area), its layout's corner $2 at scale $scale: $(placed_as_expected "$(frame_of "$1")" "$(work_area)" "$2" 2>&1)"
-    ok "$3 lies at $(frame_of "$1") in the free area $(work_area) (its layout's corner $2, scale $scale)"
+        fail "$3 at $(frame_geometry "$1") in the free area $(work_area), its layout's corner $2 at scale $scale: $(placed_as_expected "$(frame_geometry "$1")" "$(work_area)" "$2" 2>&1)"
+    ok "$3 lies at $(frame_geometry "$1") in the free area $(work_area) (its layout's corner $2, scale $scale)"
 }
-box_inside() { inside "$(frame_of "$1")" "$(work_area)"; }
+box_inside() { inside "$(frame_geometry "$1")" "$(work_area)"; }
 
 start_app "$exe" C.UTF-8 "$setting"
 expect_placed "$main" "193 221" "the calculator"
@@ -90,7 +67,7 @@ replace_text "R =" "x"
 click "push button" "Рассчитать"
 box=$(window_named "$app" tl494) || fail "no error box"
 wait_until box_inside "$box" ||
-    fail "the error box ($(frame_of "$box")) leaves the free area ($(work_area))"
-ok "the error box lies at $(frame_of "$box") in the free area $(work_area)"
+    fail "the error box ($(frame_geometry "$box")) leaves the free area ($(work_area))"
+ok "the error box lies at $(frame_geometry "$box") in the free area $(work_area)"
 "$XDOTOOL" key Return
 gone "$box" || fail "the error box did not close"
