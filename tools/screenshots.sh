@@ -24,7 +24,7 @@ shoot() {  # WINDOW FILE
     local x y w h
     read -r x y w h < <(frame_geometry "$1")
     sleep 0.3  # the last paint
-    import -window root -crop "${w}x${h}+${x}+${y}" +repage "$2"
+    import -window root -crop "${w}x$h+$x+$y" +repage "$2"
     echo "screenshots: $2"
 }
 
@@ -48,10 +48,10 @@ for scale in 1 1.5 2; do
         for entry in "О программе:Form3:about" "Справка:Справка:help"; do
             IFS=: read -r caption title name <<<"$entry"
             open_menu_entry "$caption"
-            dialog=$(window_named "$app" "$title") || { echo "no $title" >&2; exit 1; }
+            dialog=$(window_named "$app" "$title") || fail "no $title"
             shoot "$dialog" "docs/$name-window$suffix.png"
             "$XDOTOOL" key Escape
-            gone "$dialog"
+            gone "$dialog" || fail "Escape did not close $title"
         done
         kill "$app"
         wait "$app" 2>/dev/null || true

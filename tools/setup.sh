@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the calculator needs, only those missing.
-# Usage: tools/setup.sh GROUP...   where GROUP is build, run, test, cross, bench or docs
-# (what tools/screenshots.sh needs besides the test tools).
+# Usage: tools/setup.sh GROUP...   where GROUP is build, run, test, cross, bench, load
+# (what tools/repeat.sh loads the machine with) or docs (what tools/screenshots.sh
+# needs besides the test tools).
 set -euo pipefail
 
 declare -A groups=(
@@ -10,6 +11,7 @@ declare -A groups=(
     [test]="libgtest-dev googletest libmpfr-dev python3 xvfb xauth xdotool xclip x11-utils openbox dbus at-spi2-core python3-pyatspi desktop-file-utils appstream lintian dpkg-dev binutils-mingw-w64-x86-64"
     [cross]="g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64-posix wine64 clang-14 libclang-rt-14-dev"
     [bench]="libbenchmark-dev libxcb1-dev libxcb-damage0-dev xvfb xauth x11-utils dbus"
+    [load]="stress-ng"
     [docs]="imagemagick"
 )
 

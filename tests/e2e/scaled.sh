@@ -1,5 +1,5 @@
 # Sourced after lib.sh by what drives the program on a scaled screen
-# (QT_SCALE_FACTOR, or QT_FONT_DPI above 96) or looks at its frames.
+# (QT_SCALE_FACTOR, or QT_FONT_DPI above 96).
 
 # The scale a setting such as QT_SCALE_FACTOR=1.5 or QT_FONT_DPI=144 gives
 # (1 for anything else).
@@ -19,15 +19,4 @@ click() {  # ROLE NAME
     read -r x y < <(control centre "$1" "$2") || fail "no $1 named $2 on the screen"
     read -r x y < <(awk -v x="$x" -v y="$y" -v s="$scale" 'BEGIN {printf "%d %d\n", x * s, y * s}')
     "$XDOTOOL" mousemove --sync "$x" "$y" click 1
-}
-
-# The window's frame on the screen, "x y width height" in device pixels (its
-# client area where no window manager frames it).
-frame_geometry() {
-    local x y w h left right top bottom
-    read -r x y w h < <(client_geometry "$1")
-    read -r left right top bottom < <("$XPROP" -id "$1" _NET_FRAME_EXTENTS 2>/dev/null |
-                                      tr -d ',' | awk '/=/ {print $3, $4, $5, $6}')
-    left=${left:-0} right=${right:-0} top=${top:-0} bottom=${bottom:-0}
-    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
 }
