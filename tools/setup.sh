@@ -33,5 +33,13 @@ sudo=""
 [[ $(id -u) -eq 0 ]] || sudo="sudo"
 echo "setup: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# An installation cut off half-way (a killed apt, a lost session) leaves dpkg
+# refusing every further one until it is finished.
+if [[ -n "$(dpkg --audit 2>/dev/null)" ]]; then
+    echo "setup: finishing an interrupted installation first"
+    $sudo dpkg --configure -a >/dev/null
+fi
+# Another apt on the machine holds the lock for a while; wait for it.
+apt=($sudo apt-get -o DPkg::Lock::Timeout=900)
+"${apt[@]}" update -qq
+"${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
