@@ -42,9 +42,16 @@ replace_text "C =" "10"
 click "push button" "Рассчитать"
 expect_text "F =" "23404,2553191489"
 read -r x y < <(control centre text "F =")
-"$XDOTOOL" mousemove --sync "$x" "$y"
-control extents "tool tip" "23404,2553191489" >/dev/null ||
-    fail "no tool tip with 23404,2553191489 over the result"
+# The tip shows once the pointer rests on the box and hides after some
+# seconds, which a loaded machine can spend looking for it: each try moves the
+# pointer by a pixel within the box, which shows it anew.
+nudge=0
+tip_over_result() {
+    nudge=$((1 - nudge))
+    "$XDOTOOL" mousemove --sync "$x" "$((y + nudge))"
+    control extents "tool tip" "23404,2553191489" >/dev/null 2>&1
+}
+wait_until tip_over_result || fail "no tool tip with 23404,2553191489 over the result"
 "$XDOTOOL" mousemove --sync 0 0
 ok "the result 23404,2553191489, wider than its box, shows whole in a tool tip"
 
