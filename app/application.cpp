@@ -11,6 +11,8 @@
 
 #include "app/decimal_separator.h"
 #include "app/deferred_icon_style.h"
+#include "app/indicator_contrast_style.h"
+#include "app/modal_minimise.h"
 
 namespace app {
 namespace {
@@ -51,8 +53,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setFont(QFont(WindowsFontStandIn(), kWindowsFontPoints));  // menus and message boxes too
     // The windows are laid out in fixed pixels for captions that sit on the
     // frame of their group boxes, as Qt's classic "Windows" style draws them.
-    setStyle(new DeferredIconStyle);
+    setStyle(new IndicatorContrastStyle(new DeferredIconStyle));
     setWindowIcon(LoadIcon());
+    installEventFilter(new ModalMinimise(this));
 }
 
 bool Application::event(QEvent* event) {

@@ -4,8 +4,9 @@
 
 namespace app {
 
-// The application object: the windows' font and icon, and the refresh of the
-// decimal separator when the locale changes.
+// The application object: the windows' font, style and icon, the refresh of
+// the decimal separator when the locale changes, and the program's windows
+// minimised and restored together while a modal window is open.
 class Application : public QApplication {
     Q_OBJECT
 

@@ -11,6 +11,7 @@
 #include "app/application_title.h"
 #include "app/focus_return.h"
 #include "app/line_break.h"
+#include "app/screen_placement.h"
 
 namespace app {
 namespace {
@@ -161,6 +162,7 @@ public:
           whole_(content.whole) {
         setTextFormat(Qt::PlainText);
         setWindowModality(Qt::ApplicationModal);
+        KeepOnScreen(this);
         if (!content.complete) {
             setDetailedText(content.details);
         }

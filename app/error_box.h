@@ -41,8 +41,9 @@ inline constexpr qsizetype kShownLines = 8;
 // Shows one error: a critical message box captioned with ApplicationTitle(),
 // the text ErrorBoxDisplay shows as plain text, one OK button, modal for the
 // whole application. When that is not the whole text, the box's details hold
-// it; Ctrl+C copies the whole text. Afterwards the window and
-// the widget that had the keyboard focus get it back.
+// it; Ctrl+C copies the whole text. It is kept inside the screen's free
+// area. Afterwards the window and the widget that had the keyboard focus get
+// it back.
 void ShowErrorBox(const ErrorReport& report);
 inline void ShowErrorBox(const QString& message) { ShowErrorBox(ErrorReport{message}); }
 

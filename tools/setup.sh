@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the calculator needs, only those missing.
-# Usage: tools/setup.sh GROUP...   where GROUP is build, run, test, cross, bench or load
-# (what tools/repeat.sh loads the machine with).
+# Usage: tools/setup.sh GROUP...   where GROUP is build, run, test, cross, bench, load
+# (what tools/repeat.sh loads the machine with) or docs (what tools/screenshots.sh
+# needs besides the test tools).
 set -euo pipefail
 
 declare -A groups=(
@@ -11,6 +12,7 @@ declare -A groups=(
     [cross]="g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64-posix wine64 clang-14 libclang-rt-14-dev"
     [bench]="libbenchmark-dev libxcb1-dev libxcb-damage0-dev xvfb xauth x11-utils dbus"
     [load]="stress-ng"
+    [docs]="imagemagick"
 )
 
 wanted=()

@@ -7,6 +7,7 @@
 
 #include "app/dispatch.h"
 #include "app/focus_return.h"
+#include "app/screen_placement.h"
 #include "ui/fit_labels.h"
 #include "ui_Unit1.h"
 
@@ -17,15 +18,18 @@ namespace {
 constexpr QPoint kScreenPosition(193, 221);
 
 // The unit choice: each radio button and the capacitance unit it stands for,
-// in the order in which the calculation looks for the checked one.
+// in the order in which the calculation looks for the checked one, with the
+// unit's proper symbol, which a screen reader says for the capacitance box
+// (the label beside the box shows the layout's own spelling).
 struct UnitChoice {
     UnitRadioButton* Ui::TForm1::*radio;
     calc::CapacitanceUnit unit;
+    const char* spoken;
 };
 constexpr std::array<UnitChoice, 3> kUnitChoices = {{
-    {&Ui::TForm1::RadioButton1, calc::CapacitanceUnit::Microfarads},
-    {&Ui::TForm1::RadioButton2, calc::CapacitanceUnit::Nanofarads},
-    {&Ui::TForm1::RadioButton3, calc::CapacitanceUnit::Picofarads},
+    {&Ui::TForm1::RadioButton1, calc::CapacitanceUnit::Microfarads, "мкФ"},
+    {&Ui::TForm1::RadioButton2, calc::CapacitanceUnit::Nanofarads, "нФ"},
+    {&Ui::TForm1::RadioButton3, calc::CapacitanceUnit::Picofarads, "пФ"},
 }};
 
 QString ToQString(std::string_view text) {
@@ -37,6 +41,7 @@ QString ToQString(std::string_view text) {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()) {
     ui->setupUi(this);
     move(kScreenPosition);
+    app::KeepOnScreen(this);
     FitLabelsToText(this);
 
     using Handler = void (TForm1::*)();
@@ -129,6 +134,11 @@ std::optional<calc::CapacitanceUnit> TForm1::CheckedUnit() const {
 void TForm1::SetUnitLabel(calc::CapacitanceUnit unit) {
     ui->Label5->setText(ToQString(calc::UnitSuffix(unit)));
     ui->Label5->adjustSize();
+    for (const UnitChoice& choice : kUnitChoices) {
+        if (choice.unit == unit) {
+            ui->Edit2->setAccessibleDescription(QString::fromUtf8(choice.spoken));
+        }
+    }
 }
 
 void TForm1::UpdateRadioTabStops() {

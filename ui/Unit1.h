@@ -38,6 +38,7 @@ private:
     void N5Click();
 
     std::optional<calc::CapacitanceUnit> CheckedUnit() const;
+    // The unit label, and the unit a screen reader says for the capacitance.
     void SetUnitLabel(calc::CapacitanceUnit unit);
     void UpdateRadioTabStops();
     void ShowModally(QDialog* dialog);

@@ -16,6 +16,7 @@ TForm3::TForm3(QWidget* parent)
     ui->setupUi(this);
     ui->Label2->setText(ui->Label2->text() + QString::fromLatin1(tl494::kVersion));
     KeepColorReadable(ui->Label1);  // the maroon title
+    FocusOnOpening(ui->Button1);
     app::ConnectHandler(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 

@@ -20,7 +20,8 @@ TForm4::TForm4(QWidget* parent)
     ui->Label2->setText(ui->Label2->text() + QString::fromUtf8(contacts::kAuthorIcq));
     ui->Label4->setText(QString::fromUtf8(contacts::kAuthorEmail));
     KeepColorReadable(ui->Label4);  // the navy mail link
-    app::ConnectHandler(ui->Label4, &ClickableLabel::clicked, this, [this] { Label4Click(); });
+    FocusOnOpening(ui->Button1);
+    app::ConnectHandler(ui->Label4, &LinkLabel::clicked, this, [this] { Label4Click(); });
     app::ConnectHandler(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 

@@ -3,8 +3,9 @@
 #include <QLabel>
 #include <QPalette>
 
+#include "app/readable_color.h"
+#include "app/screen_placement.h"
 #include "ui/fit_labels.h"
-#include "ui/readable_color.h"
 
 LayoutDialog::LayoutDialog(QPoint screenPosition, QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -12,7 +13,10 @@ LayoutDialog::LayoutDialog(QPoint screenPosition, QWidget* parent) : QDialog(par
     // A position of its own keeps Qt from centring the dialog on each
     // showing; after that it opens where the window manager last had it.
     move(screenPosition);
+    app::KeepOnScreen(this);
 }
+
+void LayoutDialog::FocusOnOpening(QWidget* control) { openingFocus_ = control; }
 
 void LayoutDialog::KeepColorReadable(QLabel* label) {
     fixedColors_.push_back({label, label->palette().color(QPalette::WindowText)});
@@ -26,6 +30,9 @@ void LayoutDialog::showEvent(QShowEvent* event) {
         fitted_ = true;
     }
     ApplyReadableColors();
+    if (openingFocus_) {
+        openingFocus_->setFocus(Qt::OtherFocusReason);
+    }
     QDialog::showEvent(event);
 }
 
@@ -41,7 +48,7 @@ void LayoutDialog::ApplyReadableColors() {
     for (const auto& [label, color] : fixedColors_) {
         if (label) {
             QPalette shown = label->palette();
-            const QColor readable = ReadableOn(color, background);
+            const QColor readable = app::ReadableOn(color, background);
             shown.setColor(QPalette::Active, QPalette::WindowText, readable);
             shown.setColor(QPalette::Inactive, QPalette::WindowText, readable);
             label->setPalette(shown);

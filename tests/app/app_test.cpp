@@ -7,9 +7,13 @@
 #include <QImage>
 #include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QtTest>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 
@@ -19,8 +23,59 @@
 #include "app/dispatch.h"
 #include "app/display_check.h"
 #include "app/error_box.h"
+#include "app/readable_color.h"
+#include "app/screen_placement.h"
 #include "calc/calc.h"
 #include "modal_boxes.h"
+
+namespace {
+
+// A radio button as the application's style draws it, on `palette`.
+struct DrawnRadio {
+    QImage image;
+    QRect indicator;
+};
+DrawnRadio DrawRadio(const QPalette& palette, bool checked, QStyle* style = nullptr) {
+    QRadioButton radio;
+    if (style != nullptr) {
+        radio.setStyle(style);
+    }
+    radio.setPalette(palette);
+    radio.setChecked(checked);
+    radio.resize(17, 17);
+    QStyleOptionButton option;
+    option.initFrom(&radio);
+    return {radio.grab().toImage(),
+            radio.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, &radio)};
+}
+
+// The most a pixel contrasts with `background` along the ray from the
+// indicator's centre in the direction (dx, dy), out to a little past its
+// edge: where the ray crosses the drawn circle.
+double RayContrast(const DrawnRadio& drawn, int dx, int dy, const QColor& background) {
+    const qreal ratio = drawn.image.devicePixelRatio();  // the image is in device pixels
+    const QPoint centre = (QPointF(drawn.indicator.center()) * ratio).toPoint();
+    double most = 1;
+    for (int step = 0; step <= qRound((drawn.indicator.width() / 2 + 2) * ratio); ++step) {
+        const QPoint at = centre + QPoint(dx, dy) * step;
+        if (drawn.image.rect().contains(at)) {
+            most = std::max(most, app::ContrastRatio(drawn.image.pixelColor(at), background));
+        }
+    }
+    return most;
+}
+
+QPalette SchemePalette(const char* window, const char* base, const char* text) {
+    QPalette palette{QColor(window), QColor(window)};  // the edge shades derived from it
+    palette.setColor(QPalette::Base, QColor(base));
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        palette.setColor(role, QColor(text));
+    }
+    return palette;
+}
+
+}  // namespace
 
 class AppTest : public QObject {
     Q_OBJECT
@@ -360,6 +415,86 @@ private slots:
         QCOMPARE(image.size(), QSize(32, 32));
         QCOMPARE(image.pixelColor(0, 0).alpha(), 0);      // a transparent corner
         QCOMPARE(image.pixelColor(16, 16).alpha(), 255);  // the chip's body
+    }
+
+    // A window that does not fit its screen's free area moves just enough,
+    // or to the area's corner when it is larger; otherwise it stays.
+    void placeInside_data() {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QPoint>("placed");
+        const QRect screen(0, 0, 1024, 768);
+        const QRect calculator(193, 221, 202, 356);
+        QTest::newRow("it fits: it stays") << calculator << screen << QPoint(193, 221);
+        QTest::newRow("exactly the area") << screen << screen << QPoint(0, 0);
+        QTest::newRow("past the bottom: up just enough")
+            << calculator << QRect(0, 0, 683, 512) << QPoint(193, 156);
+        QTest::newRow("past the right edge")
+            << QRect(900, 100, 202, 356) << screen << QPoint(822, 100);
+        QTest::newRow("above and left of the area, a panel at the top")
+            << QRect(-10, 5, 202, 356) << QRect(0, 30, 1024, 738) << QPoint(0, 30);
+        QTest::newRow("taller than the area: its top edge")
+            << calculator << QRect(0, 0, 800, 300) << QPoint(193, 0);
+        QTest::newRow("larger both ways: the corner")
+            << QRect(50, 50, 400, 400) << QRect(10, 20, 300, 300) << QPoint(10, 20);
+        QTest::newRow("a second screen to the right")
+            << QRect(1100, 900, 200, 331) << QRect(1024, 0, 1280, 1024) << QPoint(1100, 693);
+    }
+    void placeInside() {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, area);
+        QFETCH(QPoint, placed);
+        QCOMPARE(app::PlaceInside(frame, area), placed);
+        frame.moveTopLeft(placed);
+        QCOMPARE(area.contains(frame),
+                 frame.width() <= area.width() && frame.height() <= area.height());
+    }
+
+    // On a dark scheme the circle of a radio button stands out from the
+    // window on every side, checked or not, and the mark from the circle's
+    // inside; on a light one it is drawn exactly as the classic style draws it.
+    void radioCirclesStandOutOnADarkScheme_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("Breeze Dark") << SchemePalette("#31363b", "#232629", "#eff0f1");
+        QTest::newRow("black") << SchemePalette("#000000", "#000000", "#ffffff");
+        QTest::newRow("dark grey, black edges") << SchemePalette("#404040", "#303030", "#e0e0e0");
+    }
+    void radioCirclesStandOutOnADarkScheme() {
+        QFETCH(QPalette, palette);
+        const QColor background = palette.color(QPalette::Window);
+        for (const bool checked : {false, true}) {
+            const DrawnRadio drawn = DrawRadio(palette, checked);
+            for (int dx = -1; dx <= 1; ++dx) {
+                for (int dy = -1; dy <= 1; ++dy) {
+                    if (dx == 0 && dy == 0) {
+                        continue;
+                    }
+                    const double contrast = RayContrast(drawn, dx, dy, background);
+                    QVERIFY2(contrast >= app::kIndicatorContrast,
+                             qPrintable(QString("%1 towards %2,%3: %4 : 1")
+                                            .arg(checked ? "checked" : "unchecked")
+                                            .arg(dx)
+                                            .arg(dy)
+                                            .arg(contrast)));
+                }
+            }
+            if (checked) {
+                const QColor mark = drawn.image.pixelColor(
+                    (QPointF(drawn.indicator.center()) * drawn.image.devicePixelRatio()).toPoint());
+                QVERIFY(app::ContrastRatio(mark, palette.color(QPalette::Base)) >=
+                        app::kIndicatorContrast);
+            }
+        }
+    }
+    void radioCirclesAreClassicOnALightScheme() {
+        const std::unique_ptr<QStyle> classic(QStyleFactory::create("Windows"));
+        for (const QPalette& palette :
+             {SchemePalette("#f0f0f0", "#ffffff", "#000000"), classic->standardPalette()}) {
+            for (const bool checked : {false, true}) {
+                QCOMPARE(DrawRadio(palette, checked).image,
+                         DrawRadio(palette, checked, classic.get()).image);
+            }
+        }
     }
 
     void handlersReceiveTheSignalsArguments() {

@@ -8,6 +8,9 @@ depends on fixed pixel points or on the font.
     controls.py PID centre ROLE NAME     prints "x y" of its middle
     controls.py PID text ROLE NAME       prints its text
     controls.py PID checked ROLE NAME    prints "1" when checked, else "0"
+    controls.py PID focused ROLE NAME    prints "1" when it has the keyboard focus, else "0"
+    controls.py PID description ROLE NAME  prints its description
+    controls.py PID name ROLE NAME       prints its name (NAME "*" matches any)
 
 ROLE is an AT-SPI role name such as "push button", "text", "radio button",
 "menu item"; NAME its accessible name ("R =", "Рассчитать"). Only controls
@@ -34,7 +37,7 @@ def find_application(pid):
 
 def find_controls(node, role, name, found):
     try:
-        if node.getRoleName() == role and node.name == name:
+        if node.getRoleName() == role and name in ("*", node.name):
             found.append(node)
         for child in node:
             if child is not None:
@@ -85,6 +88,12 @@ def main(argv):
         print(text.getText(0, text.characterCount))
     elif what == "checked":
         print(1 if control.getState().contains(pyatspi.STATE_CHECKED) else 0)
+    elif what == "focused":
+        print(1 if control.getState().contains(pyatspi.STATE_FOCUSED) else 0)
+    elif what == "description":
+        print(control.description)
+    elif what == "name":
+        print(control.name)
     else:
         print(__doc__, file=sys.stderr)
         return 2

@@ -1,16 +1,19 @@
 # Sourced by scripts that need an X server of their own (Xvfb, or the program
 # XVFB names).
 # start_xvfb LOG: starts Xvfb on a free display, exports DISPLAY and sets
-# XVFB_PID; on failure says why (with the server's log) and returns 1.
+# XVFB_PID; on failure says why (with the server's log) and returns 1. The
+# screen is XVFB_SCREEN (width x height x depth), by default 1024x768x24.
 #
 # The server picks the display itself and writes its number to us once it
 # accepts connections (-displayfd), so nothing is guessed or polled. It runs
 # with -noreset: by default Xvfb resets whenever its last client leaves, and
 # refuses connections while it does, so a short-lived client (xdotool, xprop)
-# could make the next one fail.
+# could make the next one fail. Its keys do not repeat (-r): on a loaded
+# machine xdotool can be held up between a key's press and its release for
+# longer than the repeat delay, and a "3" typed once would arrive as "333".
 start_xvfb() {
     local log=$1 fd number=""
-    exec {fd}< <(exec "${XVFB:-Xvfb}" -displayfd 1 -noreset -screen 0 1024x768x24 \
+    exec {fd}< <(exec "${XVFB:-Xvfb}" -displayfd 1 -noreset -r -screen 0 "${XVFB_SCREEN:-1024x768x24}" \
                       -nolisten tcp 2>"$log")
     XVFB_PID=$!
     read -r -t 30 -u "$fd" number || true

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionFrame>
+#include <QTextDocumentFragment>
 #include <QtTest>
 #include <memory>
 
@@ -24,6 +26,27 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The quoted text as the error box shows a line of it.
 QString Isolated(const QString& text) { return QChar(0x2068) + text + QChar(0x2069); }
+
+// Whether the whole text is in view: a line edit scrolls a text wider than
+// itself to keep the cursor in view, so with the cursor at the end, the
+// first character is still at the left edge only when all of it fits.
+bool ShowsItsStart(QLineEdit* edit) {
+    const int cursor = edit->cursorPosition();
+    edit->setCursorPosition(static_cast<int>(edit->text().size()));
+    edit->grab();  // lays the text out as it is painted
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    const QRect contents =
+        edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const bool atStart = edit->cursorPositionAt(QPoint(contents.left(), edit->height() / 2)) == 0;
+    edit->setCursorPosition(cursor);
+    return atStart;
+}
+
+// A tool tip's text as it is shown (markup rendered, entities resolved).
+QString ShownAsPlainText(const QString& tip) {
+    return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+}
 
 }  // namespace
 
@@ -350,14 +373,68 @@ private slots:
         QVERIFY(!ui().Button1->autoDefault());
     }
 
-    void inputsAreNamedByTheirLabels() {
-        const QList<QPair<QLineEdit*, QString>> inputs = {
-            {ui().Edit1, "R ="}, {ui().Edit2, "C ="}, {ui().Edit3, "F ="}};
-        for (const auto& [edit, name] : inputs) {
+    // A screen reader says each box's label and its unit; the capacitance's
+    // unit follows the choice (with none chosen, that of the label, Мф).
+    void inputsAreNamedByTheirLabelsAndDescribedByTheirUnits() {
+        const auto heard = [](QLineEdit* edit) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
-            QVERIFY(accessible != nullptr);
-            QCOMPARE(accessible->text(QAccessible::Name), name);
+            return accessible->text(QAccessible::Name) + " " +
+                   accessible->text(QAccessible::Description);
+        };
+        QCOMPARE(heard(ui().Edit1), U("R = кОм"));
+        QCOMPARE(heard(ui().Edit2), U("C = мкФ"));
+        QCOMPARE(heard(ui().Edit3), U("F = Гц"));
+        const char* units[] = {"C = мкФ", "C = нФ", "C = пФ"};
+        for (int i : {1, 2, 0, 2}) {
+            QTest::mouseClick(Radio(i), Qt::LeftButton);
+            QCOMPARE(heard(ui().Edit2), U(units[i]));
         }
+        // The labels on the screen keep the layout's texts.
+        QCOMPARE(Child<QLabel>(form_.get(), "Label4")->text(), U("КОм"));
+        QCOMPARE(Child<QLabel>(form_.get(), "Label6")->text(), U("Гц"));
+    }
+
+    // A result wider than its box has a tool tip with all of it, shown as
+    // plain text; one that fits has none. The box itself keeps its size.
+    void aResultWiderThanItsBoxHasATip_data() {
+        QTest::addColumn<QString>("r");
+        QTest::addColumn<QString>("c");
+        QTest::addColumn<int>("radio");
+        QTest::newRow("23404.2553191489") << "4.7"
+                                          << "10" << 1;
+        QTest::newRow("366.666666666667") << "1"
+                                          << "3" << 0;
+        QTest::newRow("1100") << "1"
+                              << "1" << 0;
+        QTest::newRow("11") << "10"
+                            << "10" << 0;
+        QTest::newRow("4400000000") << "0.5"
+                                    << "0.5" << 2;
+        QTest::newRow("1.1E-297") << "1e300"
+                                  << "1" << 0;
+    }
+    void aResultWiderThanItsBoxHasATip() {
+        QFETCH(QString, r);
+        QFETCH(QString, c);
+        QFETCH(int, radio);
+        const QSize size = ui().Edit3->size();
+        Type(ui().Edit1, r);
+        Type(ui().Edit2, c);
+        QTest::mouseClick(Radio(radio), Qt::LeftButton);
+        QTest::mouseClick(ui().Button1, Qt::LeftButton);
+        const QString result = ui().Edit3->text();
+        QVERIFY(!result.isEmpty());
+        QCOMPARE(ShownAsPlainText(ui().Edit3->toolTip()), ShowsItsStart(ui().Edit3) ? "" : result);
+        QCOMPARE(ui().Edit3->size(), size);
+        QCOMPARE(ui().Edit3->cursorPosition(), 0);
+    }
+    void theTipFollowsWhatTheBoxHolds() {
+        Type(ui().Edit3, "<b>1</b> 23456789012345");  // typed by the user
+        QVERIFY(!ShowsItsStart(ui().Edit3));
+        QCOMPARE(ShownAsPlainText(ui().Edit3->toolTip()), QString("<b>1</b> 23456789012345"));
+        Type(ui().Edit3, "12");
+        QVERIFY(ShowsItsStart(ui().Edit3));
+        QCOMPARE(ui().Edit3->toolTip(), QString());
     }
 
     void labelsFitTheirTextWithoutCoveringTheBoxes() {

@@ -1,4 +1,5 @@
 // The About and Help windows and the main menu that opens them.
+#include <QAccessible>
 #include <QAction>
 #include <QDesktopServices>
 #include <QLabel>
@@ -11,12 +12,12 @@
 #include <memory>
 
 #include "app/application.h"
+#include "app/readable_color.h"
 #include "find_child.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
-#include "ui/clickable_label.h"
-#include "ui/readable_color.h"
+#include "ui/link_label.h"
 
 namespace {
 
@@ -248,7 +249,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
             const QColor shown =
                 Child<QLabel>(dialog, label.first)->palette().color(QPalette::WindowText);
-            QVERIFY2(ContrastRatio(shown, background) >= 4.5, qPrintable(shown.name()));
+            QVERIFY2(app::ContrastRatio(shown, background) >= 4.5, qPrintable(shown.name()));
             QCOMPARE(shown == label.second, unchanged);
             QCOMPARE(shown.hslHue(), label.second.hslHue());
             dialog->hide();
@@ -256,11 +257,111 @@ private slots:
         QApplication::setPalette(saved);
     }
 
+    // Minimising About or Help minimises the program, so that no window is
+    // left on the screen ignoring its input; restoring the calculator brings
+    // the dialog back, active, on top of it.
+    void minimisingADialogMinimisesTheProgram_data() {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<bool>("calculatorMinimised");  // rather than the dialog
+        QTest::newRow("About minimised") << 3 << false;
+        QTest::newRow("Help minimised") << 4 << false;
+        QTest::newRow("the calculator minimised under About") << 3 << true;
+    }
+    void minimisingADialogMinimisesTheProgram() {
+        QFETCH(int, entry);
+        QFETCH(bool, calculatorMinimised);
+        const bool shown =
+            WhileModal([&] { Entry(entry == 3 ? "N3" : "N4")->trigger(); },
+                       [&](QDialog* dialog) {
+                           (calculatorMinimised ? static_cast<QWidget*>(form1_.get()) : dialog)
+                               ->showMinimized();
+                           QTRY_VERIFY(form1_->isMinimized());
+                           QTRY_VERIFY(dialog->isMinimized());
+                           form1_->showNormal();
+                           QTRY_VERIFY(!dialog->isMinimized());
+                           QTRY_COMPARE(QApplication::activeWindow(), dialog);
+                           QVERIFY(!form1_->isMinimized());
+                       },
+                       [](QDialog* dialog) { dialog->reject(); });
+        QVERIFY(shown);
+        QTRY_COMPARE(QApplication::activeWindow(), form1_.get());
+    }
+
+    // Without a modal window, minimising the calculator is just that.
+    void withoutADialogTheCalculatorMinimisesAlone() {
+        form4_->show();  // a window of the program, not modal
+        QVERIFY(QTest::qWaitForWindowExposed(form4_.get()));
+        form1_->showMinimized();
+        QTRY_VERIFY(form1_->isMinimized());
+        QVERIFY(!form4_->isMinimized());
+        form4_->hide();
+    }
+
+    // The mail link: Tab reaches it from "Закрыть" and back; Enter and Space
+    // open it (a key held down, once); each opening of the window starts
+    // on "Закрыть" again.
+    void theMailLinkWorksFromTheKeyboard() {
+        MailCatcher catcher;
+        auto* link = Child<LinkLabel>(form4_.get(), "Label4");
+        auto* close = Child<QPushButton>(form4_.get(), "Button1");
+        for (int opening = 0; opening < 2; ++opening) {
+            const bool shown = WhileModal(
+                [this] { Entry("N4")->trigger(); },
+                [&](QDialog*) {
+                    QCOMPARE(QApplication::focusWidget(), close);
+                    QTest::keyClick(close, Qt::Key_Tab);
+                    QCOMPARE(QApplication::focusWidget(), link);
+                    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+                        QTest::keyClick(link, key);
+                    }
+                    QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+                    QApplication::sendEvent(link, &held);
+                    QVERIFY(form4_->isVisible());  // Enter opened the link, not the button
+                    QTest::keyClick(link, Qt::Key_Tab);
+                    QCOMPARE(QApplication::focusWidget(), close);
+                    QTest::keyClick(close, Qt::Key_Tab);  // the link has the focus at closing
+                },
+                [](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+            QVERIFY(shown);
+        }
+        QCOMPARE(catcher.urls.size(), 6);
+    }
+
+    // To assistive technology the link is a link named by its address, which
+    // the keyboard can reach and which can be pressed; on the screen it looks
+    // as the layout's label does until it has the focus.
+    void theMailLinkIsALink() {
+        MailCatcher catcher;
+        form4_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form4_.get()));
+        auto* link = Child<LinkLabel>(form4_.get(), "Label4");
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(link);
+        QCOMPARE(accessible->role(), QAccessible::Link);
+        QCOMPARE(accessible->text(QAccessible::Name), link->text());
+        QVERIFY(accessible->state().focusable);
+        QAccessibleActionInterface* actions = accessible->actionInterface();
+        QVERIFY(actions != nullptr);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(catcher.urls.size(), 1);
+
+        Child<QPushButton>(form4_.get(), "Button1")->setFocus();
+        QLabel label(link->text(), link->parentWidget());
+        label.setGeometry(link->geometry());
+        label.setFont(link->font());
+        label.setPalette(link->palette());
+        label.setTextFormat(link->textFormat());
+        QCOMPARE(link->grab().toImage(), label.grab().toImage());
+        link->setFocus();
+        QVERIFY(link->grab().toImage() != label.grab().toImage());  // the focus is shown
+        form4_->hide();
+    }
+
     void theMailLinkMakesOneRequestPerClick() {
         MailCatcher catcher;
         form4_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form4_.get()));
-        auto* link = Child<ClickableLabel>(form4_.get(), "Label4");
+        auto* link = Child<LinkLabel>(form4_.get(), "Label4");
         QTest::mouseClick(link, Qt::LeftButton);
         QTest::mouseClick(link, Qt::LeftButton);
         QTest::mouseClick(link, Qt::RightButton);

@@ -1,12 +1,10 @@
-#include "ui/readable_color.h"
+#include "app/readable_color.h"
 
 #include <algorithm>
 #include <cmath>
 
+namespace app {
 namespace {
-
-// WCAG 2 asks for 4.5 : 1 between normal text and its background.
-constexpr double kMinimumContrast = 4.5;
 
 double Linear(double channel) {
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
@@ -26,21 +24,28 @@ double ContrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor ReadableOn(const QColor& color, const QColor& background) {
-    if (ContrastRatio(color, background) >= kMinimumContrast) {
+bool IsDark(const QColor& background) {
+    // The luminance that contrasts equally with black and white.
+    return RelativeLuminance(background) < 0.18;
+}
+
+QColor ReadableOn(const QColor& color, const QColor& background, double minimum) {
+    if (ContrastRatio(color, background) >= minimum) {
         return color;
     }
     // Step the lightness (HSL, hue and saturation kept) away from the
     // background, a little at a time, so the shade is the nearest that reads.
-    const bool lighter = RelativeLuminance(background) < 0.18;  // about mid-grey
+    const bool lighter = IsDark(background);
     const QColor hsl = color.toHsl();
     QColor shade = color;
     for (int lightness = hsl.lightness(); lightness >= 0 && lightness <= 255;
          lightness += lighter ? 1 : -1) {
         shade = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness, hsl.alpha());
-        if (ContrastRatio(shade, background) >= kMinimumContrast) {
+        if (ContrastRatio(shade, background) >= minimum) {
             return shade;
         }
     }
     return lighter ? QColor(Qt::white) : QColor(Qt::black);
 }
+
+}  // namespace app
