@@ -34,9 +34,14 @@ std::string ReadAll(int fd) {
     return text;
 }
 
-// Runs tl494-calc with `arguments`, its two outputs captured.
+// Runs tl494-calc with `arguments`, its two outputs captured; a cross-built
+// one through the emulator that runs this test.
 Outcome Calc(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv{const_cast<char*>(TL494_CALC)};
+    std::vector<char*> argv;
+#ifdef TL494_CALC_EMULATOR
+    argv.push_back(const_cast<char*>(TL494_CALC_EMULATOR));
+#endif
+    argv.push_back(const_cast<char*>(TL494_CALC));
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
@@ -53,7 +58,7 @@ Outcome Calc(const std::vector<std::string>& arguments) {
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, err[0]);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, TL494_CALC, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, argv.front(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     close(err[1]);

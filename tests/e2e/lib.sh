@@ -9,6 +9,8 @@
 
 : "${XVFB:=Xvfb}" "${XDOTOOL:=xdotool}" "${XCLIP:=xclip}" "${XWININFO:=xwininfo}"
 : "${XPROP:=xprop}" "${XDPYINFO:=xdpyinfo}" "${OPENBOX:=openbox}" "${ATSPI_PYTHON:=/usr/bin/python3}"
+# EMULATOR: the program that runs a cross-built program (qemu-aarch64), if any.
+: "${EMULATOR:=}"
 here=$(dirname "${BASH_SOURCE[0]}")
 
 work=$(mktemp -d)
@@ -98,7 +100,7 @@ start_app() {
     local exe=$1 locale=$2 attempt
     shift 2
     for attempt in 1 2 3; do
-        env LC_ALL="$locale" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" "$exe" >"$work/app.log" 2>&1 &
+        env LC_ALL="$locale" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" $EMULATOR "$exe" >"$work/app.log" 2>&1 &
         app=$!
         pids+=("$app")
         wait_until shown_or_gone
