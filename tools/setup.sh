@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the calculator needs, only those missing.
-# Usage: tools/setup.sh GROUP...   where GROUP is build, run, test, cross, arm64 or bench.
+# Usage: tools/setup.sh GROUP...   where GROUP is build, run, test, cross, arm64, bench or
+# load (what tools/repeat.sh loads the machine with).
 # A package named PACKAGE:ARCH is another architecture's (Debian's multiarch):
 # that architecture is added to dpkg first, once. Nothing is ever removed: if
 # apt would remove a package to install these, setup stops and says which.
@@ -13,6 +14,7 @@ declare -A groups=(
     [cross]="g++-mingw-w64-x86-64-posix wine64 clang-14 libclang-rt-14-dev"
     [arm64]="g++-aarch64-linux-gnu qemu-user qt6-base-dev:arm64"
     [bench]="libbenchmark-dev libxcb1-dev libxcb-damage0-dev xvfb xauth x11-utils dbus"
+    [load]="stress-ng"
 )
 
 wanted=()

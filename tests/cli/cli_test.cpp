@@ -1,5 +1,7 @@
 // tl494-calc as a user and a script run it: what it prints, on which stream,
 // and its exit status; and its JSON read back.
+#include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cerrno>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -19,58 +22,102 @@ extern char** environ;
 namespace {
 
 struct Outcome {
-    int status = -1;
+    int status = -1;  // the exit status; -1 when it did not start or did not exit
     std::string out;
     std::string err;
 };
 
-std::string ReadAll(int fd) {
-    std::string text;
-    std::array<char, 4096> buffer;
-    for (ssize_t n; (n = read(fd, buffer.data(), buffer.size())) > 0;) {
-        text.append(buffer.data(), static_cast<std::size_t>(n));
+// Reads both pipes as the child fills them, whichever it writes to, until
+// both are at their end: a child blocked on a full pipe of one stream can
+// never wait for us reading the other.
+void ReadBoth(int out_fd, int err_fd, Outcome& run) {
+    std::array<pollfd, 2> pipes{{{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}}};
+    std::array<std::string*, 2> texts{&run.out, &run.err};
+    std::array<char, 65536> buffer;
+    for (int open = 2; open > 0;) {
+        if (poll(pipes.data(), pipes.size(), -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            break;
+        }
+        for (std::size_t i = 0; i < pipes.size(); ++i) {
+            if (pipes[i].fd < 0 || pipes[i].revents == 0) {
+                continue;
+            }
+            const ssize_t n = read(pipes[i].fd, buffer.data(), buffer.size());
+            if (n > 0) {
+                texts[i]->append(buffer.data(), static_cast<std::size_t>(n));
+            } else if (n == 0 || errno != EINTR) {
+                pipes[i].fd = -1;  // poll skips it from now on
+                --open;
+            }
+        }
     }
-    close(fd);
-    return text;
 }
 
-// Runs tl494-calc with `arguments`, its two outputs captured; a cross-built
-// one through the emulator that runs this test.
-Outcome Calc(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-#ifdef TL494_CALC_EMULATOR
-    argv.push_back(const_cast<char*>(TL494_CALC_EMULATOR));
-#endif
-    argv.push_back(const_cast<char*>(TL494_CALC));
+// Runs `program` with `arguments`, its two outputs captured.
+Outcome RunProgram(const char* program, const std::vector<std::string>& arguments) {
+    std::vector<char*> argv{const_cast<char*>(program)};
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
+    Outcome run;
     int out[2];
     int err[2];
-    if (pipe(out) != 0 || pipe(err) != 0) {
-        return {};
+    if (pipe2(out, O_CLOEXEC) != 0) {
+        return run;
     }
+    if (pipe2(err, O_CLOEXEC) != 0) {
+        close(out[0]);
+        close(out[1]);
+        return run;
+    }
+    // The child's copies lose O_CLOEXEC; the read ends close at exec.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addclose(&actions, err[0]);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv.front(), &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     close(err[1]);
-    Outcome run;
-    // Both outputs are small; the error output is read after the standard one.
-    run.out = ReadAll(out[0]);
-    run.err = ReadAll(err[0]);
+    if (spawned == 0) {
+        ReadBoth(out[0], err[0], run);
+    }
+    close(out[0]);
+    close(err[0]);
     int status = 0;
     if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
         run.status = WEXITSTATUS(status);
     }
     return run;
+}
+
+// tl494-calc with `arguments`; a cross-built one through the emulator that
+// runs this test.
+Outcome Calc(const std::vector<std::string>& arguments) {
+#ifdef TL494_CALC_EMULATOR
+    std::vector<std::string> command{TL494_CALC};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return RunProgram(TL494_CALC_EMULATOR, command);
+#else
+    return RunProgram(TL494_CALC, arguments);
+#endif
+}
+
+// A child that fills both pipes many times over, the error stream first, is
+// read whole: the runner cannot dead-lock on either stream.
+TEST(Runner, ReadsBothStreamsWhateverTheirSizeAndOrder) {
+    const Outcome run = RunProgram("/bin/sh", {"-c",
+                                               "head -c 300000 /dev/zero | tr '\\0' e >&2; "
+                                               "head -c 200000 /dev/zero | tr '\\0' o; "
+                                               "echo tail >&2; exit 3"});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.out, std::string(200000, 'o'));
+    EXPECT_EQ(run.err, std::string(300000, 'e') + "tail\n");
 }
 
 struct Row {

@@ -57,13 +57,24 @@ if [[ -n "$EMULATOR" ]]; then
     echo "ok: unpacked into a folder, to run under $EMULATOR"
 else
     # A tl494 the machine already has is the user's: it is neither replaced
-    # nor removed.
-    if dpkg-query -W -f='${Status}' tl494 2>/dev/null | grep -q "install ok installed"; then
+    # nor removed. Unless this test installed it: a run stopped before it
+    # could remove the package (a time limit ends it without clean-up) leaves
+    # its mark, and the next run removes the package rather than skip for ever.
+    mark=/var/tmp/tl494-package-test.installed
+    installed() { dpkg-query -W -f='${Status}' tl494 2>/dev/null | grep -q "install ok installed"; }
+    if installed && [[ -e $mark ]]; then
+        echo "note: removing the tl494 package an earlier run of this test left installed"
+        apt-get remove -y -qq tl494 >"$out/apt.log" 2>&1 || { cat "$out/apt.log"; exit 1; }
+    fi
+    rm -f "$mark"
+    if installed; then
         echo "SKIP: a tl494 package is installed already; it is left as it is"
         exit 77
     fi
-    apt-get install -y -qq "$deb" >"$out/apt.log" 2>&1 || { cat "$out/apt.log"; exit 1; }
-    trap 'apt-get remove -y -qq tl494 >/dev/null 2>&1 || true; rm -rf "$out"' EXIT
+
+    touch "$mark"
+    apt-get install -y -qq "$deb" >"$out/apt.log" 2>&1 || { cat "$out/apt.log"; rm -f "$mark"; exit 1; }
+    trap 'apt-get remove -y -qq tl494 >/dev/null 2>&1 && rm -f "$mark"; rm -rf "$out"' EXIT
 fi
 for file in /usr/bin/tl494 /usr/share/applications/org.tl494.Calculator.desktop \
             /usr/share/metainfo/org.tl494.Calculator.metainfo.xml \
@@ -80,8 +91,8 @@ echo "ok: every file is in place; the installed desktop entry and metadata valid
 
 calc=("$root/usr/bin/tl494-calc")
 [[ -z "$EMULATOR" ]] || calc=("$EMULATOR" "${calc[@]}")
-out=$("${calc[@]}" freq 4k7 10n)
-grep -qF "f = 23404.2553191489 Hz (23.4043 kHz)" <<<"$out" || { echo "FAIL: tl494-calc printed: $out" >&2; exit 1; }
+printed=$("${calc[@]}" freq 4k7 10n)
+grep -qF "f = 23404.2553191489 Hz (23.4043 kHz)" <<<"$printed" || { echo "FAIL: tl494-calc printed: $printed" >&2; exit 1; }
 status=0
 "${calc[@]}" freq 4,7 10n 2>/dev/null || status=$?
 [[ $status -eq 2 ]] || { echo "FAIL: a usage error exited with $status, not 2" >&2; exit 1; }
