@@ -23,8 +23,10 @@ work=$(mktemp -d)
 pids=()
 window_manager=""
 # How long a wait lasts before it gives up. Long enough for a loaded machine;
-# a wait that succeeds ends at once.
+# a wait that succeeds ends at once. A program under an emulator runs several
+# times slower (qemu-user translates its code as it first runs it).
 wait_seconds=20
+[[ -z "$EMULATOR" ]] || wait_seconds=120
 
 show_logs() {
     local log
