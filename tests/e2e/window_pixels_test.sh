@@ -57,7 +57,7 @@ capture() {
 }
 same() { cmp -s "$work/$1.pixels" "$work/$2.pixels"; }
 
-deadline=$((SECONDS + 60))
+deadline=$((SECONDS + wait_seconds))
 capture "$native_window" native
 capture "$cross_window" cross
 while :; do
@@ -72,16 +72,16 @@ while :; do
     read -r size_native <"$work/native.pixels"
     read -r size_cross <"$work/cross.pixels"
     if [[ "$size_native" != "$size_cross" ]]; then
-        fail "after 60 s the windows differ in size: $size_native natively, $size_cross cross-built"
+        fail "after $wait_seconds s the windows differ in size: $size_native natively, $size_cross cross-built"
     fi
     if ! same native native-before || ! same cross cross-before; then
-        fail "after 60 s a window still changes from one capture to the next (captures in $output)"
+        fail "after $wait_seconds s a window still changes from one capture to the next (captures in $output)"
     fi
     bytes=$(($(od -An -tu4 --endian=big -j 44 -N 4 "$work/native.xwd") / 8))  # per pixel
     differing=$({ cmp -l "$work/native.pixels" "$work/cross.pixels" || true; } |
                 awk -v skip=$((${#size_native} + 1)) -v bytes="$bytes" \
                     '{print int(($1 - skip - 1) / bytes)}' | uniq | wc -l)
-    fail "after 60 s, $differing pixels of the $size_native window still differ (captures in $output)"
+    fail "after $wait_seconds s, $differing pixels of the $size_native window still differ (captures in $output)"
 done
 cp "$work/native.xwd" "$work/cross.xwd" "$output/"
 read -r size <"$work/cross.pixels"
