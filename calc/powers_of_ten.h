@@ -1,7 +1,7 @@
 // Power-of-ten scaling shared by parsing and formatting.
 #pragma once
 
-#include "calc/calc.h"
+#include "calc/extended.h"
 #include "calc/extended_constants.h"
 
 namespace calc::detail {

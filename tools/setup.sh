@@ -42,7 +42,12 @@ done
 sudo=""
 [[ $(id -u) -eq 0 ]] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-apt=(apt-get -o DPkg::Lock::Timeout=900)
+# An installation cut off half-way (a killed apt, a lost session) leaves dpkg
+# refusing every further one until it is finished.
+if [[ -n "$(dpkg --audit 2>/dev/null)" ]]; then
+    echo "setup: finishing an interrupted installation first"
+    $sudo dpkg --configure -a >/dev/null
+fi
 for package in "${missing[@]}"; do
     [[ "$package" == *:* ]] || continue
     architecture=${package#*:}
@@ -52,10 +57,12 @@ for package in "${missing[@]}"; do
     fi
 done
 echo "setup: installing ${missing[*]}"
-$sudo "${apt[@]}" update -qq
+# Another apt on the machine holds the lock for a while; wait for it.
+apt=($sudo apt-get -o DPkg::Lock::Timeout=900)
+"${apt[@]}" update -qq
 removed=$("${apt[@]}" install -s --no-install-recommends "${missing[@]}" | awk '/^Remv/ {print $2}')
 if [[ -n "$removed" ]]; then
     echo "setup: installing them would remove" $removed "; nothing is installed" >&2
     exit 1
 fi
-$sudo "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+"${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

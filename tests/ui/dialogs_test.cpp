@@ -208,6 +208,11 @@ private slots:
         QVERIFY(QApplication::activeModalWidget() == nullptr);  // no question, no error
     }
 
+    void aboutShowsTheProjectsVersion() {
+        QCOMPARE(Child<QLabel>(form3_.get(), "Label2")->text(),
+                 QString::fromUtf8("Версия программы: ") + TL494_PROJECT_VERSION);
+    }
+
     void aboutLabelsFitTheirText() {
         form3_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form3_.get()));
