@@ -17,7 +17,12 @@ source "$(dirname "$0")/lib.sh"
 start_x
 mkdir -p "$output"
 
+# The keys typed go to the window holding the X input focus, and with no
+# window manager a program takes it only once it has handled a click: the
+# second program, slow under the emulator, would leave them to the first.
+# So the window of the program driven gets the focus before anything else.
 calculate() {
+    "$XDOTOOL" windowfocus --sync "$main"
     click "radio button" "Нанофарады"
     replace_text "R =" "4,7"
     replace_text "C =" "10"
