@@ -16,6 +16,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "electronics")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TL494_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(TL494_DEB_ARCH)  # cross-built; otherwise the build machine's architecture
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE "${TL494_DEB_ARCH}")
+endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Fonts with Cyrillic glyphs close to the layout's metrics.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation | fonts-dejavu-core")

@@ -7,7 +7,9 @@
 #               paste_x11 debian_package; or installed_e2e: the package test's
 #               drive of the installed program alone (the package built once,
 #               then each run installs it, runs the end-to-end test against
-#               /usr/bin/tl494 and removes it)
+#               /usr/bin/tl494 and removes it); or unpacked_e2e: the same drive
+#               of a cross build's package (--build build/arm64), unpacked once
+#               into a folder and run from there under its emulator
 #   --runs      runs of each test (default 30)
 #   --load      what loads the machine meanwhile: stress (default) two CPU
 #               workers of stress-ng; build a parallel build of the dev preset
@@ -30,7 +32,7 @@ while [[ $# -gt 0 ]]; do
         *) break ;;
     esac
 done
-[[ $# -gt 0 ]] || { sed -n '4,17p' "$0" >&2; exit 2; }
+[[ $# -gt 0 ]] || { sed -n '4,19p' "$0" >&2; exit 2; }
 [[ -f "$build/CTestTestfile.cmake" ]] || { echo "repeat: no tests in $build; build it first" >&2; exit 2; }
 build=$(readlink -f "$build")
 out=$build/repeat
@@ -66,9 +68,10 @@ case $load in
     *) echo "repeat: --load is stress, build or none" >&2; exit 2 ;;
 esac
 
-# The environment CMake found for the end-to-end tests (the tools' paths).
+# The environment CMake found for the end-to-end tests (the tools' paths, and
+# a cross build's emulator), as test $1 has it.
 e2e_environment() {
-    ctest --test-dir "$build" -R '^e2e_x11$' --show-only=json-v1 |
+    ctest --test-dir "$build" -R "^$1\$" --show-only=json-v1 |
         /usr/bin/python3 -c 'import json, sys
 for p in json.load(sys.stdin)["tests"][0]["properties"]:
     if p["name"] == "ENVIRONMENT":
@@ -85,11 +88,20 @@ installed_e2e_run() {
     fi
     touch "$mark"
     apt-get -o DPkg::Lock::Timeout=900 install -y -qq "$deb" || return 1
-    mapfile -t environment < <(e2e_environment)
+    mapfile -t environment < <(e2e_environment e2e_x11)
     env "${environment[@]}" dbus-run-session -- bash tests/e2e/e2e_test.sh /usr/bin/tl494 || status=$?
     apt-get -o DPkg::Lock::Timeout=900 remove -y -qq tl494 && rm -f "$mark" || status=1
     ((status == 0)) && echo "100% tests passed, 0 tests failed out of 1"
     return "$status"
+}
+
+# One run of the unpacked cross-built program's drive.
+unpacked_e2e_run() {
+    local environment
+    mapfile -t environment < <(e2e_environment debian_package_unpacked)
+    env "${environment[@]}" dbus-run-session -- \
+        bash tests/e2e/e2e_test.sh "$out/package/unpacked/usr/bin/tl494" || return 1
+    echo "100% tests passed, 0 tests failed out of 1"
 }
 
 installed_e2e_locked() { (flock 9 && installed_e2e_run) 9>>/tmp/tl494-package.lock; }
@@ -105,6 +117,13 @@ repeat_test() {
             cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out/package" >"$out/cpack.log" 2>&1 ||
                 { echo "repeat: cpack failed, see $out/cpack.log" >&2; return 1; }
             command=(installed_e2e_locked)
+            ;;
+        unpacked_e2e)
+            rm -rf "$out/package"
+            cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out/package" >"$out/cpack.log" 2>&1 ||
+                { echo "repeat: cpack failed, see $out/cpack.log" >&2; return 1; }
+            dpkg-deb -x "$out"/package/tl494_*.deb "$out/package/unpacked"
+            command=(unpacked_e2e_run)
             ;;
     esac
     for ((run = 1; run <= runs; run++)); do

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the calculator needs, only those missing.
-# Usage: tools/setup.sh GROUP...   where GROUP is build, run, test, cross, bench, load
-# (what tools/repeat.sh loads the machine with) or docs (what tools/screenshots.sh
-# needs besides the test tools).
+# Usage: tools/setup.sh GROUP...   where GROUP is build, run, test, cross, arm64, bench,
+# load (what tools/repeat.sh loads the machine with) or docs (what
+# tools/screenshots.sh needs besides the test tools).
+# A package named PACKAGE:ARCH is another architecture's (Debian's multiarch):
+# that architecture is added to dpkg first, once. Nothing is ever removed: if
+# apt would remove a package to install these, setup stops and says which.
 set -euo pipefail
 
 declare -A groups=(
     [build]="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libcli11-dev nlohmann-json3-dev dpkg-dev"
     [run]="fonts-liberation fonts-dejavu-core"
-    [test]="libgtest-dev googletest libmpfr-dev python3 xvfb xauth xdotool xclip x11-utils openbox dbus at-spi2-core python3-pyatspi desktop-file-utils appstream lintian dpkg-dev binutils-mingw-w64-x86-64"
-    [cross]="g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64-posix wine64 clang-14 libclang-rt-14-dev"
+    [test]="libgtest-dev googletest libmpfr-dev python3 xvfb xauth xdotool xclip x11-utils x11-apps openbox dbus at-spi2-core python3-pyatspi desktop-file-utils appstream lintian dpkg-dev binutils-mingw-w64-x86-64"
+    [cross]="g++-mingw-w64-x86-64-posix wine64 clang-14 libclang-rt-14-dev"
+    [arm64]="g++-aarch64-linux-gnu qemu-user qt6-base-dev:arm64"
     [bench]="libbenchmark-dev libxcb1-dev libxcb-damage0-dev xvfb xauth x11-utils dbus"
     [load]="stress-ng"
     [docs]="imagemagick"
@@ -22,16 +26,23 @@ for group in "$@"; do
     wanted+=("${packages[@]}")
 done
 
+# Whether PACKAGE (the build machine's architecture, or all) or PACKAGE:ARCH
+# is installed; a package may be installed for several architectures.
+native=$(dpkg --print-architecture)
+installed() {
+    local name=${1%%:*} architecture=$native
+    [[ "$1" != *:* ]] || architecture=${1#*:}
+    dpkg-query -W -f='${Architecture} ${Status}\n' "$name" 2>/dev/null |
+        grep -qE "^($architecture|all) install ok installed$"
+}
 missing=()
 for package in "${wanted[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$package")
+    installed "$package" || missing+=("$package")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 sudo=""
 [[ $(id -u) -eq 0 ]] || sudo="sudo"
-echo "setup: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 # An installation cut off half-way (a killed apt, a lost session) leaves dpkg
 # refusing every further one until it is finished.
@@ -39,7 +50,21 @@ if [[ -n "$(dpkg --audit 2>/dev/null)" ]]; then
     echo "setup: finishing an interrupted installation first"
     $sudo dpkg --configure -a >/dev/null
 fi
+for package in "${missing[@]}"; do
+    [[ "$package" == *:* ]] || continue
+    architecture=${package#*:}
+    if ! dpkg --print-foreign-architectures | grep -qx "$architecture"; then
+        echo "setup: adding the architecture $architecture"
+        $sudo dpkg --add-architecture "$architecture"
+    fi
+done
+echo "setup: installing ${missing[*]}"
 # Another apt on the machine holds the lock for a while; wait for it.
 apt=($sudo apt-get -o DPkg::Lock::Timeout=900)
 "${apt[@]}" update -qq
+removed=$("${apt[@]}" install -s --no-install-recommends "${missing[@]}" | awk '/^Remv/ {print $2}')
+if [[ -n "$removed" ]]; then
+    echo "setup: installing them would remove" $removed "; nothing is installed" >&2
+    exit 1
+fi
 "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -96,8 +96,16 @@ Outcome RunProgram(const char* program, const std::vector<std::string>& argument
     return run;
 }
 
+// tl494-calc with `arguments`; a cross-built one through the emulator that
+// runs this test.
 Outcome Calc(const std::vector<std::string>& arguments) {
+#ifdef TL494_CALC_EMULATOR
+    std::vector<std::string> command{TL494_CALC};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return RunProgram(TL494_CALC_EMULATOR, command);
+#else
     return RunProgram(TL494_CALC, arguments);
+#endif
 }
 
 // A child that fills both pipes many times over, the error stream first, is

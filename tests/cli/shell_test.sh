@@ -2,11 +2,21 @@
 # tl494-calc where the shell matters: a full output device, a locale that is
 # not UTF-8, bash completion, and the options its help lists all in the
 # manual page and the completion.
-# Usage: shell_test.sh TL494_CALC RES_DIR
+# Usage: shell_test.sh TL494_CALC RES_DIR [EMULATOR]
+# With EMULATOR (qemu-aarch64 for a cross build), tl494-calc runs through it,
+# behind a command of the same name that every case below starts as it is.
 set -uo pipefail
 calc=$1
 res=$2
 failures=0
+
+if [[ -n "${3:-}" ]]; then
+    wrapper=$(mktemp -d)
+    trap 'rm -rf "$wrapper"' EXIT
+    printf '#!/bin/sh\nexec "%s" "%s" "$@"\n' "$3" "$calc" >"$wrapper/tl494-calc"
+    chmod +x "$wrapper/tl494-calc"
+    calc=$wrapper/tl494-calc
+fi
 
 fail() {
     echo "FAIL: $*" >&2

@@ -47,7 +47,8 @@ ok "the About window opens from the menu, closes with Enter, and gives the focus
 
 open_menu_entry "Выход"
 status=0
-timeout 10 tail --pid="$app" -f /dev/null || fail "Выход did not end the program"
+timeout "$wait_seconds" tail --pid="$app" -f /dev/null ||
+    fail "Выход did not end the program within $wait_seconds s"
 wait "$app" || status=$?
 [[ $status -eq 0 ]] || fail "exit code $status after Выход"
 ok "Выход ends the program with exit code 0"

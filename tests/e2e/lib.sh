@@ -15,14 +15,18 @@
 : "${XVFB:=Xvfb}" "${XDOTOOL:=xdotool}" "${XCLIP:=xclip}" "${XWININFO:=xwininfo}"
 : "${XPROP:=xprop}" "${XDPYINFO:=xdpyinfo}" "${OPENBOX:=openbox}" "${ATSPI_PYTHON:=/usr/bin/python3}"
 : "${DBUS_UPDATE_ACTIVATION_ENVIRONMENT:=dbus-update-activation-environment}"
+# EMULATOR: the program that runs a cross-built program (qemu-aarch64), if any.
+: "${EMULATOR:=}"
 here=$(dirname "${BASH_SOURCE[0]}")
 
 work=$(mktemp -d)
 pids=()
 window_manager=""
 # How long a wait lasts before it gives up. Long enough for a loaded machine;
-# a wait that succeeds ends at once.
+# a wait that succeeds ends at once. A program under an emulator runs several
+# times slower (qemu-user translates its code as it first runs it).
 wait_seconds=20
+[[ -z "$EMULATOR" ]] || wait_seconds=120
 
 show_logs() {
     local log
@@ -169,7 +173,7 @@ shown_or_gone() { window_named_now "$app" TL494 >/dev/null || ! kill -0 "$app" 2
 start_app() {
     local exe=$1 locale=$2 status=0
     shift 2
-    env LC_ALL="$locale" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" "$exe" >"$work/app.log" 2>&1 &
+    env LC_ALL="$locale" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" $EMULATOR "$exe" >"$work/app.log" 2>&1 &
     app=$!
     pids+=("$app")
     wait_until shown_or_gone || fail "$exe showed no window TL494"
