@@ -98,8 +98,8 @@ void TForm1::Button1Click() {
     if (!unit) {
         return;
     }
-    const std::string result = calc::CalculateFromText(ui->Edit1->text().toStdString(),
-                                                       ui->Edit2->text().toStdString(), *unit);
+    const std::string result = calc::CalculateFromText(ui->Edit1->wholeText().toStdString(),
+                                                       ui->Edit2->wholeText().toStdString(), *unit);
     ui->Edit3->setText(ToQString(result));
     ui->Edit3->setCursorPosition(0);  // a long result shows its leading digits
 }

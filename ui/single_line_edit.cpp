@@ -1,39 +1,127 @@
 #include "ui/single_line_edit.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QValidator>
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 #include "app/line_break.h"
 
-namespace {
-
 // Sees every change before the box takes it (the line edit lets a validator
-// rewrite the proposed text) and cuts what was inserted at its first line
-// break, so the box never holds one and reports only the text it keeps.
+// rewrite the proposed text, before it lays the text out) and hands it to
+// the box.
 class FirstLineValidator : public QValidator {
 public:
-    FirstLineValidator(const QString& shown, QObject* parent) : QValidator(parent), shown_(shown) {}
+    explicit FirstLineValidator(SingleLineEdit* edit) : QValidator(edit), edit_(edit) {}
 
     State validate(QString& input, int& pos) const override {
-        if (std::any_of(input.begin(), input.end(), app::IsLineBreak)) {
-            qsizetype cursor = 0;
-            input = SingleLineEdit::KeepFirstLineOfInsertion(shown_, input, &cursor);
-            pos = static_cast<int>(cursor);
-        }
+        edit_->Take(input, pos);
         return Acceptable;
     }
 
 private:
-    const QString& shown_;
+    SingleLineEdit* edit_;
 };
-
-}  // namespace
 
 SingleLineEdit::SingleLineEdit(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(std::numeric_limits<int>::max());
-    setValidator(new FirstLineValidator(shown_, this));
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { shown_ = text; });
+    setValidator(new FirstLineValidator(this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        shown_ = text;
+        setReadOnly(long_);
+    });
+}
+
+void SingleLineEdit::Take(QString& input, int& pos) {
+    if (std::any_of(input.begin(), input.end(), app::IsLineBreak)) {
+        qsizetype cursor = 0;
+        input = KeepFirstLineOfInsertion(shown_, input, &cursor);
+        pos = static_cast<int>(cursor);
+    }
+    if (long_ && input == excerpt_) {
+        return;  // the excerpt itself, checked again
+    }
+    long_ = input.size() > kLongestShown;
+    if (!long_) {
+        whole_.clear();
+        excerpt_.clear();
+        return;
+    }
+    whole_ = input;
+    excerpt_ = Excerpt(whole_);
+    input = excerpt_;
+    pos = static_cast<int>(input.size());
+}
+
+QString SingleLineEdit::Excerpt(const QString& text) {
+    // Whole code points: a surrogate pair is never cut in two.
+    qsizetype head = 0;
+    for (qsizetype n = 0; n < kExcerptEnds && head < text.size(); ++n) {
+        head += text[head].isHighSurrogate() && head + 1 < text.size() &&
+                        text[head + 1].isLowSurrogate()
+                    ? 2
+                    : 1;
+    }
+    qsizetype tail = text.size();
+    for (qsizetype n = 0; n < kExcerptEnds && tail > head; ++n) {
+        tail -=
+            tail - 2 >= head && text[tail - 1].isLowSurrogate() && text[tail - 2].isHighSurrogate()
+                ? 2
+                : 1;
+    }
+    return text.left(head) + QChar(0x2026) + text.mid(tail);
+}
+
+void SingleLineEdit::ClearWhole() {
+    setText(QString());  // also forgets the undo history, which holds the excerpt
+}
+
+void SingleLineEdit::keyPressEvent(QKeyEvent* event) {
+    if (!long_) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const bool cut = event->matches(QKeySequence::Cut);
+    const bool typed = !event->text().isEmpty() && event->text().front().isPrint() &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    if (cut || event->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(whole_);
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        ClearWhole();
+        paste();
+    } else if (cut || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
+        ClearWhole();
+    } else if (typed) {
+        ClearWhole();
+        QLineEdit::keyPressEvent(event);
+    } else if (!event->matches(QKeySequence::Copy)) {
+        QLineEdit::keyPressEvent(event);  // moving the cursor, selecting
+        return;
+    }
+    event->accept();
+}
+
+void SingleLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+    if (!long_) {
+        QLineEdit::contextMenuEvent(event);
+        return;
+    }
+    // The read-only box's menu, whose Copy copies the whole text.
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    if (auto* copy = menu->findChild<QAction*>(QStringLiteral("edit-copy"))) {
+        copy->disconnect();
+        copy->setEnabled(true);
+        connect(copy, &QAction::triggered, this,
+                [this] { QGuiApplication::clipboard()->setText(whole_); });
+    }
+    menu->exec(event->globalPos());
 }
 
 QString SingleLineEdit::KeepFirstLineOfInsertion(const QString& before, const QString& edited,

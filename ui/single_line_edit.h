@@ -8,17 +8,51 @@
 // cell, dropped, or from an input method) keeps only its first line; and no
 // length limit cuts a long paste short (QLineEdit's default stops at 32,767
 // characters), so what is calculated is all that was pasted.
+//
+// A text longer than kLongestShown is kept whole (wholeText()) but not laid
+// out: QLineEdit shapes its whole text on every change, every paint and every
+// blink of the cursor, which for a pasted megabyte keeps the program busy for
+// seconds at a time. The box shows its first and last kExcerptEnds characters
+// around a "…" instead, read-only, as one unit: Ctrl+C and Ctrl+X copy the
+// whole text; typing, pasting, Delete, Backspace and Ctrl+X replace all of it.
 class SingleLineEdit : public QLineEdit {
     Q_OBJECT
 
 public:
     explicit SingleLineEdit(QWidget* parent = nullptr);
 
+    // The box's text: text() or, when that is a long text's excerpt, the
+    // whole text.
+    QString wholeText() const { return long_ ? whole_ : text(); }
+    bool showsExcerpt() const { return long_; }
+
     // `edited` with the part the user's last edit inserted into `before`
     // shortened to its first line.
     static QString KeepFirstLineOfInsertion(const QString& before, const QString& edited,
                                             qsizetype* cursor);
+    // What the box shows of a text longer than kLongestShown.
+    static QString Excerpt(const QString& text);
+
+    // Shaping 4,096 characters takes QLineEdit a few milliseconds (tens on a
+    // loaded machine), far below the cursor's blink of half a second; a
+    // megabyte takes seconds.
+    static constexpr qsizetype kLongestShown = 4096;
+    static constexpr qsizetype kExcerptEnds = 32;  // code points at each end
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    friend class FirstLineValidator;
+    // The text the box is about to take: cut at its first line break, and
+    // for a long text its excerpt.
+    void Take(QString& input, int& pos);
+    // Leaves a long text's excerpt for an empty, editable box.
+    void ClearWhole();
+
     QString shown_;  // the text after the last change
+    QString whole_;  // a long text, shown as excerpt_
+    QString excerpt_;
+    bool long_ = false;
 };

@@ -41,11 +41,14 @@ click "push button" "Рассчитать"
 expect_text "F =" "220000"
 ok "a paste of 32,768 characters is calculated whole"
 
-# A megabyte of text in R =: the error box quotes it shortened, stays inside
-# the screen area with OK visible, and OK closes it.
+# A megabyte of text in R =: the box shows it shortened, the error box quotes
+# it shortened, stays inside the screen area with OK visible, and OK closes it.
 huge_error_fits() {  # WHAT
     local box frame area button
     paste_into "R ="
+    # The box holds an excerpt, not the megabyte: laying that out on every
+    # paint and cursor blink kept the program too busy to answer.
+    wait_until eval '[[ "$(text_of "R =")" == *…* ]]' || fail "R = does not show an excerpt of $1"
     click "push button" "Рассчитать"
     box=$(window_named "$app" tl494) || fail "no error box for $1"
     frame=$(frame_geometry "$box")

@@ -92,6 +92,9 @@ private:
         edit->clear();
         QTest::keyClicks(edit, text);
     }
+    static QString Whole(QLineEdit* edit) {
+        return qobject_cast<SingleLineEdit*>(edit)->wholeText();
+    }
     void Paste(QLineEdit* edit, const QString& text) {
         QGuiApplication::clipboard()->setText(text);
         edit->setFocus();
@@ -356,10 +359,81 @@ private slots:
     void aLongPasteIsNotCutShort() {
         ui().RadioButton1->setChecked(true);
         Paste(ui().Edit1, QString(32764, '0') + "5e-3");
-        QCOMPARE(ui().Edit1->text().size(), 32768);
+        QCOMPARE(Whole(ui().Edit1).size(), 32768);
         Type(ui().Edit2, "1");
         QTest::mouseClick(ui().Button1, Qt::LeftButton);
         QCOMPARE(ui().Edit3->text(), QString("220000"));
+    }
+
+    // A megabyte pasted is kept whole and calculated whole, but the box lays
+    // out only a bounded excerpt of it: QLineEdit shapes all it holds on every
+    // change, paint and cursor blink, which for a megabyte takes seconds.
+    void aMegabytePasteIsKeptWholeAndShownShortened_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("digits") << QString(1 << 20, '7');
+        QString mixed;
+        while (mixed.size() < (1 << 20)) {
+            mixed += U("12,5 Ом value\tx \u202eabc \U0001F600");
+        }
+        QTest::newRow("mixed, with surrogate pairs") << mixed;
+    }
+    void aMegabytePasteIsKeptWholeAndShownShortened() {
+        QFETCH(QString, pasted);
+        auto* edit = qobject_cast<SingleLineEdit*>(ui().Edit1);
+        Paste(edit, pasted);
+        QCOMPARE(edit->wholeText(), pasted);
+        QVERIFY(edit->showsExcerpt());
+        QVERIFY(edit->isReadOnly());
+        QVERIFY(edit->text().size() <= SingleLineEdit::kLongestShown);
+        QVERIFY(edit->text().contains(QChar(0x2026)));
+        QVERIFY(pasted.startsWith(edit->text().section(QChar(0x2026), 0, 0)));
+        QVERIFY(pasted.endsWith(edit->text().section(QChar(0x2026), 1)));
+
+        ui().RadioButton1->setChecked(true);
+        Type(ui().Edit2, "1");
+        const auto boxes =
+            CloseBoxesDuring([this] { QTest::mouseClick(ui().Button1, Qt::LeftButton); });
+        QCOMPARE(boxes.size(), std::size_t{1});  // the whole megabyte is not a number
+        QVERIFY(edit->showsExcerpt());
+
+        // As one unit: Ctrl+C copies all of it, and a paste replaces all of it.
+        edit->setFocus();
+        QTest::keySequence(edit, QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
+        Paste(edit, "4.7");
+        QCOMPARE(edit->text(), QString("4.7"));
+        QVERIFY(!edit->showsExcerpt());
+        QVERIFY(!edit->isReadOnly());
+    }
+    void aShortenedTextGivesWayToWhatIsTyped_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("afterUndo");
+        QTest::newRow("a digit") << int(Qt::Key_5) << "5"
+                                 << "";
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << ""
+                                   << "";
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << ""
+                                << "";
+        QTest::newRow("End only moves") << int(Qt::Key_End) << "excerpt"
+                                        << "excerpt";
+    }
+    void aShortenedTextGivesWayToWhatIsTyped() {
+        QFETCH(int, key);
+        QFETCH(QString, left);
+        QFETCH(QString, afterUndo);
+        auto* edit = qobject_cast<SingleLineEdit*>(ui().Edit2);
+        const QString pasted(SingleLineEdit::kLongestShown + 1, '1');
+        Paste(edit, pasted);
+        const QString excerpt = edit->text();
+        QCOMPARE(excerpt, QString(SingleLineEdit::kExcerptEnds, '1') + QChar(0x2026) +
+                              QString(SingleLineEdit::kExcerptEnds, '1'));
+        QTest::keyClick(edit, static_cast<Qt::Key>(key));
+        QCOMPARE(edit->wholeText(), left == "excerpt" ? pasted : left);
+        QCOMPARE(edit->text(), left == "excerpt" ? excerpt : left);
+        // Undo cannot bring the excerpt back as a text of its own.
+        QTest::keySequence(edit, QKeySequence::Undo);
+        QCOMPARE(edit->wholeText(), afterUndo == "excerpt" ? pasted : afterUndo);
     }
 
     void enterInAnEditBoxDoesNotCalculate() {
