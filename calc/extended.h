@@ -16,6 +16,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "calc/bit_cast.h"
 #include "calc/calc.h"
 #include "calc/wide.h"
 
@@ -124,7 +125,7 @@ inline Extended Divide(Extended a, Extended b) noexcept {
 }
 
 inline Extended Extended::FromDouble(double value) noexcept {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = bit_cast<std::uint64_t>(value);
     const auto field = static_cast<int>((bits >> 52) & 0x7FF);
     if (field != 0 && field != 0x7FF) {
         // A normal double: its 53 bits at the top of the significand.
@@ -184,8 +185,8 @@ inline double RoundToDouble(Extended value) {
         }
         if (field <= 2046) {
             const std::uint64_t sign = value.negative() ? Extended::kIntegerBit : 0;
-            return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(field) << 52) |
-                                         (kept - kHidden));
+            return bit_cast<double>(sign | (static_cast<std::uint64_t>(field) << 52) |
+                                    (kept - kHidden));
         }
     }
     return detail::RoundToDoubleInGeneral(value);
