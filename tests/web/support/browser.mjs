@@ -136,3 +136,71 @@ export async function waitForReady(page) {
             throw new Error(`«Рассчитать» never became enabled (the module did not load): ${error.message}`);
         });
 }
+
+// One browser and one server for a test file, and a fresh incognito context
+// for each test, whose page must end without a fault.
+export class BrowserFixture {
+    server = null;
+    browser = null;
+
+    async start() {
+        this.server = await startServer();
+        this.browser = await launchBrowser();
+    }
+
+    async stop() {
+        await this.browser?.close();
+        await this.server?.stop();
+    }
+
+    get origin() {
+        return new URL(this.server.url).origin;
+    }
+
+    // Runs `body(page, context)` on the page opened and ready, with
+    // `options` as emulate() takes them.
+    async withPage(options, body) {
+        const context = await this.browser.createBrowserContext();
+        const page = await context.newPage();
+        const faults = watchFaults(page, this.origin);
+        try {
+            await emulate(page, options);
+            await openCalculator(page, this.server.url);
+            await body(page, context);
+        } finally {
+            await context.close();
+        }
+        if (faults.length > 0) {
+            throw new Error(`the page went wrong:\n${faults.join('\n')}`);
+        }
+    }
+}
+
+// Replaces the text of the field `selector` with `text`, typed.
+export async function retype(page, selector, text) {
+    await page.$eval(selector, (input) => {
+        input.value = '';
+    });
+    await page.type(selector, text);
+}
+
+// What the calculator shows: the fields, the unit label, the status line, and
+// the error box when open.
+export function calculatorState(page) {
+    return page.evaluate(() => {
+        const box = document.getElementById('error-box');
+        return {
+            resistance: document.getElementById('resistance').value,
+            capacitance: document.getElementById('capacitance').value,
+            frequency: document.getElementById('frequency').value,
+            unitLabel: document.getElementById('capacitance-unit').textContent,
+            status: document.getElementById('status').textContent,
+            error: box.open ? {
+                caption: document.getElementById('error-title').textContent,
+                text: box.querySelector('.error-text').textContent,
+                modal: box.matches(':modal'),
+            } : null,
+            focused: document.activeElement?.id || document.activeElement?.textContent.trim(),
+        };
+    });
+}
