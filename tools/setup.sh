@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the calculator needs, only those missing.
-# Usage: tools/setup.sh GROUP...   where GROUP is build, run, test, cross or bench.
+# Installs the Debian packages the calculator needs, only those missing; for
+# the browser edition (web) also the npm packages its tests use, as
+# package-lock.json pins them.
+# Usage: tools/setup.sh GROUP...   where GROUP is build, run, test, cross, bench or web.
 set -euo pipefail
 
 declare -A groups=(
@@ -9,6 +11,7 @@ declare -A groups=(
     [test]="libgtest-dev googletest libmpfr-dev python3 xvfb xauth xdotool xclip x11-utils openbox dbus at-spi2-core python3-pyatspi desktop-file-utils appstream lintian dpkg-dev binutils-mingw-w64-x86-64"
     [cross]="g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64-posix wine64 clang-14 libclang-rt-14-dev"
     [bench]="libbenchmark-dev libxcb1-dev libxcb-damage0-dev xvfb xauth x11-utils dbus"
+    [web]="cmake ninja-build python3 nodejs emscripten chromium fonts-dejavu-core googletest"
 )
 
 wanted=()
@@ -18,16 +21,38 @@ for group in "$@"; do
     wanted+=("${packages[@]}")
 done
 
+web=false
+for group in "$@"; do
+    [[ "$group" == web ]] && web=true
+done
+# Debian's npm, unless the installed Node brings its own.
+if $web && ! command -v npm >/dev/null; then
+    wanted+=(npm)
+fi
+
 missing=()
 for package in "${wanted[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
     [[ "$status" == "install ok installed" ]] || missing+=("$package")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+if [[ ${#missing[@]} -gt 0 ]]; then
+    sudo=""
+    [[ $(id -u) -eq 0 ]] || sudo="sudo"
+    echo "setup: installing ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get update -qq
+    $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
 
-sudo=""
-[[ $(id -u) -eq 0 ]] || sudo="sudo"
-echo "setup: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# The npm packages, again only when package-lock.json changed since the last
+# install.
+if $web; then
+    cd "$(dirname "$0")/.."
+    stamp=node_modules/.tl494-installed
+    lock=$(sha256sum package-lock.json)
+    if [[ ! -f "$stamp" || "$(cat "$stamp")" != "$lock" ]]; then
+        echo "setup: installing the npm packages of package-lock.json"
+        npm ci --no-audit --no-fund --loglevel=error
+        echo "$lock" >"$stamp"
+    fi
+fi

@@ -2,15 +2,16 @@
 # Installs what is missing, builds, and runs every test: the calculation at
 # -O3, under AddressSanitizer and UndefinedBehaviorSanitizer, with the portable
 # 128-bit arithmetic, with clang and a fixed time of fuzzing, cross-built for
-# 64-bit ARM (under qemu-user) and for 64-bit Windows (under Wine); then the
-# whole program at -O2 with warnings as errors.
+# 64-bit ARM (under qemu-user) and for 64-bit Windows (under Wine), and for
+# WebAssembly (under Node) with the browser edition's tests in headless
+# chromium; then the whole program at -O2 with warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash tools/setup.sh build run test cross
+bash tools/setup.sh build run test cross web
 
 jobs=$(nproc)
-for preset in o3 asan portable fuzz arm64 windows ci; do
+for preset in o3 asan portable fuzz arm64 windows web ci; do
     echo "== $preset"
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$jobs"

@@ -29,8 +29,8 @@ TYPES = {
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
-    server_version = "tl494-serve"
-    sys_version = ""
+    def version_string(self):
+        return "tl494-serve"
 
     def send_head(self):
         path = self.translate_path(self.path)
