@@ -29,6 +29,8 @@ TYPES = {
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"  # connections kept open between requests
+
     def version_string(self):
         return "tl494-serve"
 
