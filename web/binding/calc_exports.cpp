@@ -27,16 +27,16 @@ extern "C" {
 // calculation error's status with its message (an InvalidNumber message
 // quoting the text it rejects). `unit` is 0, 1 or 2 (µF, nF, pF); `separator`
 // is one ASCII character.
-EMSCRIPTEN_KEEPALIVE int tl494_calculate(const char* r, std::size_t rSize, const char* c, std::size_t cSize, int unit,
-                    int separator) {
+EMSCRIPTEN_KEEPALIVE int tl494_calculate(const char* r, std::size_t rSize, const char* c,
+                                         std::size_t cSize, int unit, int separator) {
     if (unit < 0 || unit >= static_cast<int>(std::size(kUnits)) || separator <= 0 ||
         separator > 0x7F) {
         return web::Answer(web::kBadCall, "tl494_calculate: unit or separator out of range");
     }
     try {
-        return web::Answer(web::kOk, calc::CalculateFromText(std::string_view(r, rSize),
-                                                             std::string_view(c, cSize),
-                                                             kUnits[unit], static_cast<char>(separator)));
+        return web::Answer(web::kOk, calc::CalculateFromText(
+                                         std::string_view(r, rSize), std::string_view(c, cSize),
+                                         kUnits[unit], static_cast<char>(separator)));
     } catch (const calc::CalcError& error) {
         // An InvalidNumber message quotes the text after its first character.
         const std::size_t quoteAt = error.kind() == calc::CalcErrorKind::InvalidNumber ? 1 : 0;
