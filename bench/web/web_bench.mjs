@@ -10,8 +10,9 @@
 //   3. one calculation in the page: the page's engine.js calculating from two
 //      texts in the browser, timed over 1000 calls; and the whole of a
 //      submit of the form (the browser's submit event, reading the fields,
-//      the calculation, writing F and the status line) over 1000 submits,
-//      against the same on the yardstick.
+//      the calculation, writing F and the status line, and the style and
+//      layout that follow) over 1000 submits, against the same on the
+//      yardstick.
 // Each time is reported as its median and its spread over the rounds.
 //   node bench/web/web_bench.mjs [ROUNDS]     (default 31; at least 21)
 import { cpSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -120,6 +121,8 @@ const engineCalculation = (tab) => tab.evaluate(async () => {
     }
     return (performance.now() - start) / count * 1000;  // µs
 });
+// Each submit followed by the style and layout it causes, as before the
+// frame that shows F.
 const submitCalculation = (tab) => tab.evaluate(() => {
     const form = document.querySelector('#calculator form');
     form.elements.unit[1].checked = true;
@@ -129,6 +132,7 @@ const submitCalculation = (tab) => tab.evaluate(() => {
     const start = performance.now();
     for (let i = 0; i < count; ++i) {
         form.requestSubmit();
+        document.body.getBoundingClientRect();
     }
     const each = (performance.now() - start) / count;
     if (!form.elements.frequency.value.startsWith('23404')) {
@@ -163,9 +167,9 @@ console.log(`  the page (wasm)        ${show(spread(times.page))}`);
 console.log(`  the yardstick (plain)  ${show(spread(times.yardstick))}`);
 console.log(`  ratio page/yardstick, each round's pair: ${show(spread(times.ratio), 3)}`);
 console.log(`\nOne calculation in the page (µs, each round the mean of 1000):`);
-console.log(`  engine.js, two texts to F      ${show(spread(times.engine), 2)}`);
-console.log(`  a form submit, the page        ${show(spread(times.pageCalc), 2)}`);
-console.log(`  a form submit, the yardstick   ${show(spread(times.yardstickCalc), 2)}`);
+console.log(`  engine.js, two texts to F               ${show(spread(times.engine), 2)}`);
+console.log(`  a submit and its layout, the page       ${show(spread(times.pageCalc), 2)}`);
+console.log(`  a submit and its layout, the yardstick  ${show(spread(times.yardstickCalc), 2)}`);
 console.log(`  ratio of the submits page/yardstick: ${show(spread(times.calcRatio), 3)}`);
 
 await browser.close();
