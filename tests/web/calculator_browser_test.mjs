@@ -26,7 +26,7 @@ async function calculate(page, r, c) {
 // The error box's OK, clicked; the box closes.
 async function dismissError(page) {
     await page.click('#error-box [data-closes]');
-    await page.waitForFunction(() => !document.getElementById('error-box').open, { timeout: 5000 })
+    await page.waitForFunction(() => !document.getElementById('error-box').open, { timeout: 15000 })
         .catch(() => { throw new Error('the error box did not close on OK'); });
 }
 

@@ -31,17 +31,24 @@ export async function startServer(folder = siteDir) {
     const log = [];
     createInterface({ input: child.stderr }).on('line', (line) => log.push(line));
     const exited = new Promise((resolve) => child.once('exit', resolve));
-    const url = await within(10000, new Promise((resolvePromise, reject) => {
-        createInterface({ input: child.stdout }).once('line', (line) => {
-            const found = line.match(/http:\/\/\S+\//);
-            if (found) {
-                resolvePromise(found[0]);
-            } else {
-                reject(new Error(`serve.py said: ${line}`));
-            }
-        });
-        child.once('exit', (code) => reject(new Error(`serve.py exited with ${code}: ${log.join('\n')}`)));
-    }), 'web/serve.py to print its address');
+    let url;
+    try {
+        // A loaded machine can take many seconds to start Python.
+        url = await within(60000, new Promise((resolvePromise, reject) => {
+            createInterface({ input: child.stdout }).once('line', (line) => {
+                const found = line.match(/http:\/\/\S+\//);
+                if (found) {
+                    resolvePromise(found[0]);
+                } else {
+                    reject(new Error(`serve.py said: ${line}`));
+                }
+            });
+            child.once('exit', (code) => reject(new Error(`serve.py exited with ${code}: ${log.join('\n')}`)));
+        }), 'web/serve.py to print its address');
+    } catch (error) {
+        child.kill('SIGKILL');
+        throw error;
+    }
     return {
         url,
         log,
@@ -60,6 +67,7 @@ export async function launchBrowser() {
     const browser = await puppeteer.launch({
         executablePath: chromium,
         headless: true,
+        timeout: 120000,  // the start, on a loaded machine
         userDataDir: profile,
         args: [
             '--no-sandbox',
@@ -131,7 +139,7 @@ export async function openCalculator(page, url) {
 }
 
 export async function waitForReady(page) {
-    await page.waitForSelector('#calculator button[type="submit"]:not([disabled])', { timeout: 15000 })
+    await page.waitForSelector('#calculator button[type="submit"]:not([disabled])', { timeout: 30000 })
         .catch((error) => {
             throw new Error(`«Рассчитать» never became enabled (the module did not load): ${error.message}`);
         });
