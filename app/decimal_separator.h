@@ -1,19 +1,17 @@
 #pragma once
 
-#include <QByteArray>
+#include <QString>
 
 namespace app {
 
-// The locale that names the user's number format, in POSIX order: LC_ALL,
-// else LC_NUMERIC, else LANG (the first that is set and not empty).
-QByteArray NumericLocaleName();
+// The calculation's decimal separator for a decimal symbol: the symbol when
+// it is one ASCII character, "." for any other (longer, empty or not ASCII,
+// such as the Arabic "٫").
+char DecimalSeparatorOf(const QString& decimalSymbol);
 
-// The decimal separator of the named locale (such as "ru_RU.UTF-8"): the
-// first character of its decimal symbol when the symbol is one ASCII
-// character; "." otherwise, and for "C", "POSIX", an empty or unknown name.
-char DecimalSeparatorOf(const QByteArray& localeName);
-
-// Reads the user's separator into the calculation's number settings.
+// Reads the separator of the user's number format (QLocale::system(): the
+// regional settings on Windows, LC_ALL, LC_NUMERIC or LANG on Linux) into the
+// calculation's number settings.
 void RefreshDecimalSeparator();
 
 }  // namespace app

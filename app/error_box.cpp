@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QStringView>
-#include <algorithm>
 
 #include "app/application_title.h"
 #include "app/focus_return.h"
@@ -20,20 +19,48 @@ constexpr QChar kFirstStrongIsolate(0x2068);
 constexpr QChar kPopDirectionalIsolate(0x2069);
 constexpr QChar kEllipsis(0x2026);
 
-// A line of the user's text with its invisible characters made visible:
-// control and format characters (a tab, a zero-width space, the marks,
-// embeddings, overrides and isolates that could reorder what follows them)
-// written as "<U+0009>", "<U+202E>" and the like.
+// Calls `show` with each character of a line of the user's text as the box
+// shows it, and the columns it takes there. A character is one code point (a
+// surrogate pair is one, a lone surrogate another): itself, in one column, or
+// written out whole when it is invisible: control and format characters (a
+// tab, a zero-width space, the marks, embeddings, overrides and isolates that
+// could reorder what follows them, the tag characters) and lone surrogates
+// become "<U+0009>", "<U+202E>", "<U+E0041>" and the like, one column for
+// each of their characters. Stops when `show` returns false.
+template <typename Show>
+void ForEachShown(QStringView line, Show show) {
+    for (qsizetype at = 0; at < line.size();) {
+        const bool pair =
+            line[at].isHighSurrogate() && at + 1 < line.size() && line[at + 1].isLowSurrogate();
+        const qsizetype units = pair ? 2 : 1;
+        const char32_t code =
+            pair ? QChar::surrogateToUcs4(line[at], line[at + 1]) : char32_t{line[at].unicode()};
+        const QChar::Category category = QChar::category(code);
+        bool more = true;
+        if (category == QChar::Other_Control || category == QChar::Other_Format ||
+            category == QChar::Other_Surrogate) {
+            const QString written = QStringLiteral("<U+%1>")
+                                        .arg(static_cast<uint>(code), 4, 16, QLatin1Char('0'))
+                                        .toUpper();
+            more = show(QStringView(written), written.size());
+        } else {
+            more = show(line.mid(at, units), qsizetype{1});
+        }
+        if (!more) {
+            return;
+        }
+        at += units;
+    }
+}
+
+// A line of the user's text with its invisible characters written out.
 QString Visible(QStringView line) {
     QString shown;
     shown.reserve(line.size());
-    for (const QChar ch : line) {
-        if (ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format) {
-            shown += QStringLiteral("<U+%1>").arg(ch.unicode(), 4, 16, QLatin1Char('0')).toUpper();
-        } else {
-            shown += ch;
-        }
-    }
+    ForEachShown(line, [&shown](QStringView character, qsizetype) {
+        shown += character;
+        return true;
+    });
     return shown;
 }
 
@@ -54,22 +81,28 @@ QList<QStringView> LogicalLines(QStringView text) {
     return lines;
 }
 
-// Appends `line` to `lines` cut into pieces of at most kWrapColumn characters
-// (a surrogate pair kept whole), until `lines` holds `wanted`.
-void WrapInto(QStringList& lines, const QString& line, qsizetype wanted) {
-    if (line.isEmpty()) {
-        if (lines.size() < wanted) {
-            lines.push_back(line);
-        }
+// Appends a line of the user's text to `lines` as the box shows it, cut
+// into pieces of at most kWrapColumn columns between two characters, so that
+// neither a surrogate pair nor a written-out character is ever cut in two,
+// until `lines` holds `wanted`.
+void WrapInto(QStringList& lines, QStringView line, qsizetype wanted) {
+    if (lines.size() >= wanted) {
         return;
     }
-    for (qsizetype at = 0; at < line.size() && lines.size() < wanted;) {
-        qsizetype length = std::min(kWrapColumn, line.size() - at);
-        if (at + length < line.size() && line[at + length - 1].isHighSurrogate()) {
-            --length;
+    QString piece;
+    qsizetype columns = 0;
+    ForEachShown(line, [&](QStringView character, qsizetype width) {
+        if (columns > 0 && columns + width > kWrapColumn) {
+            lines.push_back(piece);
+            piece.clear();
+            columns = 0;
         }
-        lines.push_back(line.mid(at, length));
-        at += length;
+        piece += character;
+        columns += width;
+        return lines.size() < wanted;
+    });
+    if (lines.size() < wanted && (columns > 0 || line.isEmpty())) {
+        lines.push_back(piece);
     }
 }
 
@@ -81,7 +114,7 @@ QStringList ShownLines(const QList<QStringView>& logical, bool& complete) {
     QStringList head;
     qsizetype first = 0;
     for (; first < logical.size() && head.size() <= kShownLines; ++first) {
-        WrapInto(head, Visible(logical[first]), kShownLines + 1);
+        WrapInto(head, logical[first], kShownLines + 1);
     }
     complete = head.size() == logical.size();
     if (head.size() <= kShownLines && first == logical.size()) {
@@ -92,11 +125,17 @@ QStringList ShownLines(const QList<QStringView>& logical, bool& complete) {
     const qsizetype tailCount = kShownLines - 1 - headCount;
     QStringList tail;  // backwards
     for (qsizetype last = logical.size() - 1; last >= 0 && tail.size() < tailCount; --last) {
+        // A long line's end: its last code points, enough for the lines shown.
+        const QStringView whole = logical[last];
+        qsizetype from = whole.size();
+        for (qsizetype n = 0; n < kWrapColumn * tailCount && from > 0; ++n) {
+            const bool pair =
+                from >= 2 && whole[from - 1].isLowSurrogate() && whole[from - 2].isHighSurrogate();
+            from -= pair ? 2 : 1;
+        }
+        const QStringView line = whole.mid(from);
         QStringList wrapped;
-        const QString line = Visible(logical[last].size() > kWrapColumn * tailCount
-                                         ? logical[last].right(kWrapColumn * tailCount)
-                                         : logical[last]);
-        WrapInto(wrapped, line, line.size() / kWrapColumn + 1);
+        WrapInto(wrapped, line, line.size() + 1);
         for (qsizetype i = wrapped.size() - 1; i >= 0 && tail.size() < tailCount; --i) {
             tail.push_back(wrapped[i]);
         }

@@ -2,9 +2,9 @@
 // F = 1.1 / (R × C) and the conversion of numbers from and to text.
 //
 // Standard C++20 only, and no floating-point hardware arithmetic: every value
-// in flight is an Extended (below) computed in integer arithmetic, so the same
-// texts give the same digits on every processor and compiler. Texts are
-// UTF-8; the separator is one ASCII character.
+// in flight is an Extended (calc/extended.h) computed in integer arithmetic,
+// so the same texts give the same digits on every processor and compiler.
+// Texts are UTF-8; the separator is one ASCII character.
 //
 // ---------------------------------------------------------------------------
 // Accepted number grammar (ParseDecimalText), S being the decimal separator:
@@ -54,10 +54,13 @@
 // ---------------------------------------------------------------------------
 #pragma once
 
-#include <cstdint>
+#include <cmath>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "calc/extended.h"
 
 namespace calc {
 
@@ -77,9 +80,11 @@ public:
 
     CalcErrorKind kind() const noexcept { return kind_; }
     const std::string& message() const noexcept { return message_; }
-    // The text an InvalidNumber message quotes, as typed (it follows the
-    // message's first character); empty for the other kinds.
+    // The text an InvalidNumber message quotes, exactly as typed, and the
+    // byte at which message() holds it: message().substr(quotedAt(),
+    // quoted().size()) == quoted(). Empty, at 0, for the other kinds.
     const std::string& quoted() const noexcept { return quoted_; }
+    std::size_t quotedAt() const noexcept { return quotedAt_; }
 
     // The InvalidNumber error for `text`, quoting it exactly as typed.
     static CalcError InvalidNumber(std::string_view text);
@@ -90,70 +95,7 @@ private:
     CalcErrorKind kind_;
     std::string message_;
     std::string quoted_;
-};
-
-// A binary floating-point value in the x87 extended format: a sign, a 15-bit
-// exponent field (bias 16383) and a 64-bit significand whose top bit is the
-// explicit integer bit. Field 0 holds zero and the subnormals (value =
-// significand × 2^−16445); field 0x7FFF holds the infinities (significand
-// 2^63) and NaN. The arithmetic on it (calc/extended.h) rounds to nearest,
-// ties to even, exactly as x87 hardware does with a 64-bit precision control,
-// but in integer arithmetic, so the bits are the same everywhere.
-//
-// Equality compares encodings: +0 and −0 differ, a NaN equals itself.
-class Extended {
-public:
-    static constexpr int kExponentBias = 16383;
-    static constexpr std::uint16_t kSpecialField = 0x7FFF;
-    static constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
-
-    constexpr Extended() noexcept = default;  // +0
-
-    // The value with these fields. Encodings x87 calls unnormal (a non-zero
-    // field without the integer bit) are read by their value.
-    static constexpr Extended FromBits(bool negative, std::uint16_t exponentField,
-                                       std::uint64_t significand) noexcept {
-        Extended x;
-        x.negative_ = negative;
-        x.exponentField_ = exponentField;
-        x.significand_ = significand;
-        return x;
-    }
-    static constexpr Extended Infinity(bool negative) noexcept {
-        return FromBits(negative, kSpecialField, kIntegerBit);
-    }
-    // The quiet NaN an invalid operation gives on x87 (the "indefinite").
-    static constexpr Extended NaN() noexcept {
-        return FromBits(true, kSpecialField, kIntegerBit | (kIntegerBit >> 1));
-    }
-    // Exact: every double and every 64-bit integer is an Extended.
-    static inline Extended FromDouble(double value) noexcept;
-    static inline Extended FromUnsigned(std::uint64_t value) noexcept;
-
-    constexpr bool negative() const noexcept { return negative_; }
-    constexpr std::uint16_t exponentField() const noexcept { return exponentField_; }
-    constexpr std::uint64_t significand() const noexcept { return significand_; }
-
-    constexpr bool IsFinite() const noexcept { return exponentField_ != kSpecialField; }
-    constexpr bool IsInfinite() const noexcept {
-        return exponentField_ == kSpecialField && significand_ == kIntegerBit;
-    }
-    constexpr bool IsNaN() const noexcept { return !IsFinite() && !IsInfinite(); }
-    constexpr bool IsZero() const noexcept { return IsFinite() && significand_ == 0; }
-
-    constexpr Extended operator-() const noexcept {
-        return FromBits(!negative_, exponentField_, significand_);
-    }
-    constexpr Extended Abs() const noexcept {
-        return FromBits(false, exponentField_, significand_);
-    }
-
-    friend constexpr bool operator==(const Extended&, const Extended&) noexcept = default;
-
-private:
-    std::uint64_t significand_ = 0;
-    std::uint16_t exponentField_ = 0;
-    bool negative_ = false;
+    std::size_t quotedAt_ = 0;
 };
 
 // The process-wide decimal separator used by the one-argument conversions.
@@ -178,10 +120,18 @@ std::string FormatGeneral15(double value, char separator);
 // The same with NumberFormatSettings' separator at the moment of the call.
 std::string FormatGeneral15(double value);
 
-// An Extended rounded to the nearest double, ties to even. Beyond the double
-// range (an infinity included) it throws CalcError(Overflow); below it the
-// result is a subnormal or zero of the same sign. A NaN gives a NaN.
-inline double RoundToDouble(Extended value);
+// An Extended stored as a double, as the calculation stores R, C and F: the
+// nearest double (RoundToDouble, ties to even), a subnormal or zero below the
+// double range; beyond it (an infinity included) it throws
+// CalcError(Overflow). A NaN gives a NaN.
+// Inline, so that the three values a calculation stores cost no call.
+inline double StoreAsDouble(Extended value) {
+    const double stored = RoundToDouble(value);
+    if (std::isinf(stored)) [[unlikely]] {
+        throw CalcError::Overflow();
+    }
+    return stored;
+}
 
 // F in hertz for r in kilo-ohms and c in `unit`, evaluated in Extended in this
 // order: a = r × 1000, b = scale(unit) × c, p = a × b, q = 1.1 / p, F = q
@@ -196,8 +146,8 @@ double ComputeFrequency(double r, double c, CapacitanceUnit unit);
 double ComputeFrequency(double r, double c, CapacitanceUnit unit, Extended numerator);
 
 // The whole calculation as the main window uses it, with `separator`:
-//   1. R = RoundToDouble(ParseDecimalText(rText));
-//   2. C = RoundToDouble(ParseDecimalText(cText));
+//   1. R = StoreAsDouble(ParseDecimalText(rText));
+//   2. C = StoreAsDouble(ParseDecimalText(cText));
 //   3. F = ComputeFrequency(R, C, unit);
 //   4. returns FormatGeneral15(F).
 // R, C, F and the text are kept as the last calculation's state (see
@@ -208,7 +158,3 @@ std::string CalculateFromText(std::string_view rText, std::string_view cText, Ca
 std::string CalculateFromText(std::string_view rText, std::string_view cText, CapacitanceUnit unit);
 
 }  // namespace calc
-
-// The arithmetic on Extended, and the inline definitions of RoundToDouble and
-// Extended::FromUnsigned.
-#include "calc/extended.h"

@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,10 +14,12 @@ CalcError CalcError::InvalidNumber(std::string_view text) {
     std::string message;
     message.reserve(text.size() + 40);
     message += '\'';
+    const std::size_t quotedAt = message.size();
     message += text;
     message += "' is not a valid floating point value";
     CalcError error(CalcErrorKind::InvalidNumber, std::move(message));
     error.quoted_ = text;
+    error.quotedAt_ = quotedAt;
     return error;
 }
 

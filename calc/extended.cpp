@@ -6,6 +6,7 @@
 #include "calc/extended.h"
 
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <utility>
 
@@ -19,6 +20,7 @@ constexpr std::uint64_t kIntegerBit = Extended::kIntegerBit;
 constexpr int kBias = Extended::kExponentBias;
 constexpr int kMinExponent = 1 - kBias;  // of the smallest normal value, 2^−16382
 constexpr int kMaxExponent = kBias;      // of the largest finite value, just below 2^16384
+constexpr std::uint64_t kInfiniteDouble = 0x7FF0000000000000;  // the bits of +∞ as a double
 
 // A finite non-zero value as mantissa × 2^(exponent − 63), the mantissa
 // normalized (top bit set); a subnormal value has an exponent below
@@ -255,6 +257,16 @@ Extended detail::RoundToIntegerInGeneral(Extended value) noexcept {
     return Extended::FromBits(x.negative, magnitude.exponentField(), magnitude.significand());
 }
 
+bool IsUnsignedInteger(Extended value) noexcept {
+    if (!value.IsFinite() || value.IsZero()) {
+        return value.IsZero();
+    }
+    const Unpacked x = Unpack(value);
+    // 1 ≤ value < 2^64, with no bits below the units.
+    return !x.negative && x.exponent >= 0 && x.exponent < 64 &&
+           (x.exponent == 63 || (x.mantissa << (x.exponent + 1)) == 0);
+}
+
 std::uint64_t detail::ToUnsignedInGeneral(Extended value) noexcept {
     if (value.IsZero()) {
         return 0;
@@ -263,15 +275,18 @@ std::uint64_t detail::ToUnsignedInGeneral(Extended value) noexcept {
     return x.mantissa >> (63 - x.exponent);
 }
 
-int BinaryExponent(Extended value) noexcept { return Unpack(value).exponent; }
+int BinaryExponent(Extended value) noexcept {
+    assert(value.IsFinite() && !value.IsZero());
+    return Unpack(value).exponent;
+}
 
-double detail::RoundToDoubleInGeneral(Extended value) {
+double detail::RoundToDoubleInGeneral(Extended value) noexcept {
     const std::uint64_t sign = value.negative() ? kIntegerBit : 0;
     if (value.IsNaN()) {
         return bit_cast<double>(sign | 0x7FF8000000000000u | (value.significand() << 2 >> 13));
     }
     if (value.IsInfinite()) {
-        throw CalcError::Overflow();
+        return bit_cast<double>(sign | kInfiniteDouble);
     }
     if (value.IsZero()) {
         return bit_cast<double>(sign);
@@ -311,7 +326,7 @@ double detail::RoundToDoubleInGeneral(Extended value) {
         ++exponent;
     }
     if (exponent > kMaxDoubleExponent) {
-        throw CalcError::Overflow();
+        return bit_cast<double>(sign | kInfiniteDouble);
     }
     const auto field = static_cast<std::uint64_t>(exponent + 1023);
     return bit_cast<double>(sign | (field << 52) | (kept - kHidden));

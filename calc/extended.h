@@ -1,12 +1,14 @@
-// Arithmetic on Extended (declared in calc/calc.h): exactly the operations the
-// calculation needs, each giving the bits x87 hardware gives with a 64-bit
-// precision control and rounding to nearest (ties to even), computed in
-// integer arithmetic.
+// Extended, the calculation's extended-precision value, and exactly the
+// arithmetic the calculation needs on it, each operation giving the bits x87
+// hardware gives with a 64-bit precision control and rounding to nearest
+// (ties to even), computed in integer arithmetic.
 //
-// Results beyond the extended range become infinities and results below it
-// subnormals or zeros, as with masked exceptions; callers decide from the
-// values what is an error. Invalid operations (∞ × 0, 0 / 0, ∞ / ∞, ∞ − ∞)
-// give Extended::NaN(); a non-zero value divided by zero gives an infinity.
+// Nothing here fails: results beyond the extended range become infinities
+// and results below it subnormals or zeros, as with masked exceptions, and a
+// value beyond the double range rounds to an infinite double; callers decide
+// from the values what is an error (calc/calc.h says what the calculation
+// calls one). Invalid operations (∞ × 0, 0 / 0, ∞ / ∞, ∞ − ∞) give
+// Extended::NaN(); a non-zero value divided by zero gives an infinity.
 //
 // The usual case, normal operands with a normal result, is inline here; the
 // rest (zeros, subnormals, infinities, NaN, results beyond the normal range)
@@ -14,13 +16,75 @@
 #pragma once
 
 #include <bit>
+#include <cassert>
 #include <cstdint>
 
 #include "calc/bit_cast.h"
-#include "calc/calc.h"
 #include "calc/wide.h"
 
 namespace calc {
+
+// A binary floating-point value in the x87 extended format: a sign, a 15-bit
+// exponent field (bias 16383) and a 64-bit significand whose top bit is the
+// explicit integer bit. Field 0 holds zero and the subnormals (value =
+// significand × 2^−16445); field 0x7FFF holds the infinities (significand
+// 2^63) and NaN.
+//
+// Equality compares encodings: +0 and −0 differ, a NaN equals itself.
+class Extended {
+public:
+    static constexpr int kExponentBias = 16383;
+    static constexpr std::uint16_t kSpecialField = 0x7FFF;
+    static constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+
+    constexpr Extended() noexcept = default;  // +0
+
+    // The value with these fields. Encodings x87 calls unnormal (a non-zero
+    // field without the integer bit) are read by their value.
+    static constexpr Extended FromBits(bool negative, std::uint16_t exponentField,
+                                       std::uint64_t significand) noexcept {
+        Extended x;
+        x.negative_ = negative;
+        x.exponentField_ = exponentField;
+        x.significand_ = significand;
+        return x;
+    }
+    static constexpr Extended Infinity(bool negative) noexcept {
+        return FromBits(negative, kSpecialField, kIntegerBit);
+    }
+    // The quiet NaN an invalid operation gives on x87 (the "indefinite").
+    static constexpr Extended NaN() noexcept {
+        return FromBits(true, kSpecialField, kIntegerBit | (kIntegerBit >> 1));
+    }
+    // Exact: every double and every 64-bit integer is an Extended.
+    static inline Extended FromDouble(double value) noexcept;
+    static inline Extended FromUnsigned(std::uint64_t value) noexcept;
+
+    constexpr bool negative() const noexcept { return negative_; }
+    constexpr std::uint16_t exponentField() const noexcept { return exponentField_; }
+    constexpr std::uint64_t significand() const noexcept { return significand_; }
+
+    constexpr bool IsFinite() const noexcept { return exponentField_ != kSpecialField; }
+    constexpr bool IsInfinite() const noexcept {
+        return exponentField_ == kSpecialField && significand_ == kIntegerBit;
+    }
+    constexpr bool IsNaN() const noexcept { return !IsFinite() && !IsInfinite(); }
+    constexpr bool IsZero() const noexcept { return IsFinite() && significand_ == 0; }
+
+    constexpr Extended operator-() const noexcept {
+        return FromBits(!negative_, exponentField_, significand_);
+    }
+    constexpr Extended Abs() const noexcept {
+        return FromBits(false, exponentField_, significand_);
+    }
+
+    friend constexpr bool operator==(const Extended&, const Extended&) noexcept = default;
+
+private:
+    std::uint64_t significand_ = 0;
+    std::uint16_t exponentField_ = 0;
+    bool negative_ = false;
+};
 
 Extended Add(Extended a, Extended b) noexcept;
 Extended Multiply(Extended a, Extended b) noexcept;
@@ -30,13 +94,25 @@ Extended Divide(Extended a, Extended b) noexcept;
 // to nearest).
 inline Extended RoundToInteger(Extended value) noexcept;
 
-// The value of a finite, non-negative integral Extended below 2^64 (such as
-// RoundToInteger gives for a value below 2^64 − 0.5).
+// Whether the value is an integer from 0 to 2^64 − 1 (a zero of either sign
+// included), such as RoundToInteger gives for a value from −0.5 to
+// 2^64 − 0.5.
+bool IsUnsignedInteger(Extended value) noexcept;
+
+// The value of an Extended for which IsUnsignedInteger holds. Anything else
+// is a fault of the caller, stopped by an assertion where assertions are
+// compiled in (the Debug builds).
 inline std::uint64_t ToUnsigned(Extended value) noexcept;
 
-// floor(log2 |value|) of a finite non-zero value; for a normal value it is
-// the exponent field less the bias.
+// floor(log2 |value|) of a finite, non-zero value (asserted likewise); for a
+// normal value it is the exponent field less the bias.
 int BinaryExponent(Extended value) noexcept;
+
+// An Extended rounded to the nearest double, ties to even. Beyond the double
+// range the result is an infinity of the value's sign, as IEEE arithmetic
+// gives with overflow masked, and an infinity stays one; below the range it
+// is a subnormal or zero of the same sign. A NaN gives a NaN.
+inline double RoundToDouble(Extended value) noexcept;
 
 namespace detail {
 
@@ -45,7 +121,7 @@ Extended MultiplyInGeneral(Extended a, Extended b) noexcept;
 Extended DivideInGeneral(Extended a, Extended b) noexcept;
 Extended RoundToIntegerInGeneral(Extended value) noexcept;
 std::uint64_t ToUnsignedInGeneral(Extended value) noexcept;
-double RoundToDoubleInGeneral(Extended value);
+double RoundToDoubleInGeneral(Extended value) noexcept;
 
 constexpr int kLargestNormalField = Extended::kSpecialField - 1;
 
@@ -154,6 +230,7 @@ inline Extended RoundToInteger(Extended value) noexcept {
 }
 
 inline std::uint64_t ToUnsigned(Extended value) noexcept {
+    assert(IsUnsignedInteger(value));
     const int exponent = value.exponentField() - Extended::kExponentBias;
     if (exponent >= 0 && exponent < 64 && detail::IsNormal(value)) {
         return value.significand() >> (63 - exponent);
@@ -169,7 +246,7 @@ inline Extended Extended::FromUnsigned(std::uint64_t value) noexcept {
     return FromBits(false, static_cast<std::uint16_t>(63 - shift + kExponentBias), value << shift);
 }
 
-inline double RoundToDouble(Extended value) {
+inline double RoundToDouble(Extended value) noexcept {
     // A normal Extended that becomes a normal double: 53 of its 64 bits stay.
     const int exponent = value.exponentField() - Extended::kExponentBias;
     if (exponent >= -1022 && exponent <= 1023 && detail::IsNormal(value)) {

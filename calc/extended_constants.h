@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "calc/calc.h"
+#include "calc/extended.h"
 
 namespace calc::detail {
 

@@ -47,13 +47,13 @@ double ComputeFrequency(double r, double c, CapacitanceUnit unit, Extended numer
     }
     // For finite r and c, p lies between about 1e-656 and 1e614, so q is
     // finite; only its rounding to double can overflow.
-    return RoundToDouble(Divide(numerator, p));
+    return StoreAsDouble(Divide(numerator, p));
 }
 
 std::string CalculateFromText(std::string_view rText, std::string_view cText, CapacitanceUnit unit,
                               char separator) {
-    gState.r = RoundToDouble(ParseDecimalText(rText, separator));
-    gState.c = RoundToDouble(ParseDecimalText(cText, separator));
+    gState.r = StoreAsDouble(ParseDecimalText(rText, separator));
+    gState.c = StoreAsDouble(ParseDecimalText(cText, separator));
     const double f = ComputeFrequency(gState.r, gState.c, unit);
     std::string text = FormatGeneral15(f, separator);
     gState.f = f;

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "calc/calc.h"
+#include "calc/extended.h"
 #include "calc/extended_constants.h"
 
 namespace calc::detail {

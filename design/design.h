@@ -1,9 +1,23 @@
 // Designing a TL494 oscillator: part values in the notation of schematics and
 // parts lists, the preferred values of IEC 60063, the datasheets' recommended
-// ranges, and solving for the parts of a wanted frequency. Standard C++ on the
-// calculation (calc/), so the frequencies have its digits; no Qt.
+// ranges, the spread of the frequency from tolerances, and solving for the
+// parts of a wanted frequency. Standard C++ on the calculation (calc/), so
+// the frequencies have its digits; no Qt, no streams, no floating-point
+// hardware conversions: every decision is taken on exact decimal values, and
+// every text is written from exact digits, so every platform (a browser's
+// WebAssembly included) gives the same results. No texts for users beyond
+// numbers and unit symbols: the callers word their own messages.
 //
 // ---------------------------------------------------------------------------
+// Values. Every value given (a part, a frequency, a bound, a tolerance) and
+// every preferred value is a Decimal, exact; so are the constant of the
+// formula (1.1 or 1) and the products and sums worked out from them. Solving
+// compares those exact values: two pairs of the same RC product have the same
+// error, and the order of pairs is that of their exact errors. Doubles are
+// made at the edge, once per value: the calculation's conversion for what the
+// calculation computes (the frequency of parts, as the windows give it), and
+// the nearest double (ties to even) for what a caller shows or sends.
+//
 // Notation (ParseNotation). A value is one of
 //
 //     number [prefix] [unit]          4.7k  10n  10nF  20kHz  1.5MHz  100  0.47u
@@ -11,27 +25,54 @@
 //     "R" digits [unit]               R47 = 0.47 Ω (resistance)
 //
 //   number = digits [ "." digits ] [ ("e"|"E") ["+"|"-"] digits ]
-//   prefix = "p" | "n" | "u" | "µ" | "μ" | "m" | "k" | "K" | "M"
-//            (pico, nano, micro, micro, micro, milli, kilo, kilo, mega)
+//            (at least one digit before or after the point; at most three
+//            exponent digits)
+//   prefix = "p" | "n" | "u" | "µ" | "μ" | "m" | "k" | "K" | "M" | "G"
+//            (pico, nano, micro, micro, micro, milli, kilo, kilo, mega, giga)
 //   marker = a prefix, or "R" for a resistance (a unit: 2R2 = 2.2 Ω)
-//   unit   = resistance "Ω", "ohm", "Ohm" or "R" (100R); capacitance "F";
-//            frequency "Hz"
+//   unit   = resistance "Ω", "Ω" (the ohm sign), "ohm", "Ohm" or "R" (100R);
+//            capacitance "F"; frequency "Hz"; time "s"
 //
-// Nothing else: no spaces, signs, commas or other units. Values are kept
-// exactly as decimals (Decimal); they become doubles only through the
-// calculation's own conversion.
+// Nothing else: no spaces, signs, commas or other units. Whatever Engineering
+// writes reads back, without its space: "4.7 kΩ" as 4.7kΩ, "1.1E-14 Hz" as
+// 1.1E-14Hz, and in ASCII "2.2 uF" as 2.2uF.
 //
 // Recommended ranges (TL494 datasheets): RT 1.8 kΩ to 500 kΩ, CT 0.47 nF to
-// 10 µF, the oscillator's frequency 1 Hz to 300 kHz. In push-pull mode each
-// output runs at half the oscillator's frequency.
+// 10 µF, the oscillator's frequency 1 kHz to 300 kHz. In push-pull mode each
+// output runs at half the oscillator's frequency, and each is on for at most
+// one oscillator period (less the dead time) of its own period of two.
+//
+// Spread. A part of tolerance ±t lies between value × (1 − t) and
+// value × (1 + t); the controller's own frequency, for K standard deviations,
+// within ±(K × 100 Hz/kHz + 10 Hz/kHz) of the formula's (its unit-to-unit
+// standard deviation and its drift over temperature, from the datasheet).
+// The spread is the worst case, every deviation at its limit at once:
+//     f min = k × (1 − d) / (RT × (1 + tR) × CT × (1 + tC))
+//     f max = k × (1 + d) / (RT × (1 − tR) × CT × (1 − tC))
+// with d the controller's share (0 without it), in the calculation's
+// arithmetic.
+//
+// Errors. A value the calculation cannot take, or a result beyond its range,
+// throws design::Error naming the quantity and the problem; callers word it.
 //
 // Worked examples, with the constant 1.1:
-//   Frequency(4k7, 10n)          -> 23404.2553191489 Hz (23.4043 kHz)
-//   Solve 20 kHz with CT = 1n    -> RT 55 kΩ exactly; E24 51 kΩ (21.5686 kHz,
-//                                   +7.84 %) and 56 kΩ (19.6429 kHz, -1.79 %)
+//   Frequency of 4k7 and 10n        -> 23404.2553191489 Hz (23.4043 kHz)
+//   Solve 20 kHz with CT = 1n       -> RT 55 kΩ exactly; E24 51 kΩ (21.5686
+//                                      kHz, +7.84 %) and 56 kΩ (19.6429 kHz,
+//                                      -1.79 %)
+//   Solve 20 kHz with CT = 5n       -> RT 11 kΩ exactly, an E24 value
+//   Pairs for 20 kHz, E24 and E12   -> first 680 pF with 82 kΩ (19.7274 kHz,
+//                                      -1.36 %), the same product as 820 pF
+//                                      with 68 kΩ, 6.8 nF with 8.2 kΩ and
+//                                      8.2 nF with 6.8 kΩ
+//   4k7 ±1 %, 10n ±5 %              -> f from 22.0691 kHz to 24.8849 kHz
 // ---------------------------------------------------------------------------
 #pragma once
 
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,25 +83,76 @@
 
 namespace design {
 
-enum class Kind { Resistance, Capacitance, Frequency };
+enum class Kind { Resistance, Capacitance, Frequency, Time };
 
-// digits × 10^exponent, in ohms, farads or hertz.
-struct Decimal {
-    std::string digits;  // at least one, leading zeros allowed
-    long long exponent = 0;
+// ---------------------------------------------------------------------------
+// Exact values.
 
-    // The nearest double, by the calculation's conversion.
+// A non-negative decimal, exactly: an integer coefficient of any length times
+// a power of ten. Values compare and are equal by value ("4.70" is 4.7).
+class Decimal {
+public:
+    Decimal() = default;  // zero
+    // `digits` (ASCII digits, at least one; leading zeros allowed) × 10^exponent.
+    Decimal(std::string_view digits, std::int64_t exponent);
+    static Decimal FromUnsigned(std::uint64_t value, std::int64_t exponent = 0);
+    // The magnitude of a finite double, exactly (0.1 is
+    // 0.1000000000000000055511151231257827021181583404541015625).
+    static Decimal FromDouble(double value);
+
+    bool IsZero() const { return limbs_.empty(); }
+    // The significant digits, without leading or trailing zeros ("0" for
+    // zero), and the power of ten of the last of them: 4700 is "47", 2.
+    std::string Digits() const;
+    std::int64_t Exponent() const { return exponent_; }
+    // The power of ten of the first digit (floor of log10); 0 for zero.
+    std::int64_t LeadingPower() const;
+
+    // The value × 10^places.
+    Decimal Shifted(std::int64_t places) const;
+    // Rounded to a multiple of 10^power, ties to even.
+    Decimal RoundedAt(std::int64_t power) const;
+    // Rounded to `digits` (at least 1) significant digits, ties to even.
+    Decimal Rounded(int digits) const;
+    // The nearest double, ties to even; infinity beyond the largest.
     double ToDouble() const;
-    // The same value × 10^places.
-    Decimal Scaled(long long places) const { return {digits, exponent + places}; }
-    // As the calculation's grammar writes it, with "." ("47e2").
-    std::string Text() const { return digits + "e" + std::to_string(exponent); }
-    friend bool operator==(const Decimal&, const Decimal&) = default;
+
+    friend Decimal operator+(const Decimal& a, const Decimal& b);
+    // a − b, for a ≥ b (std::domain_error otherwise).
+    friend Decimal operator-(const Decimal& a, const Decimal& b);
+    friend Decimal operator*(const Decimal& a, const Decimal& b);
+    friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
+    friend bool operator==(const Decimal& a, const Decimal& b) = default;
+
+private:
+    // Base 10^9, least significant first, no zero at the top (empty for zero);
+    // the coefficient has no trailing decimal zero, so that equal values are
+    // equal representations.
+    std::vector<std::uint32_t> limbs_;
+    std::int64_t exponent_ = 0;
+
+    void Normalize();
+    // a + b, or a − b for a ≥ b, both not zero.
+    static Decimal Combined(const Decimal& a, const Decimal& b, bool subtract);
 };
 
-// A value read from the notation. `prefix` is its SI prefix's power of ten
-// when it had one (k: 3, n: -9), which decides the unit the calculation
-// takes a capacitance in.
+// numerator / denominator exactly, for a value that is no decimal (the part
+// that gives a frequency exactly, 1.1 / (f × CT)). The denominator is not 0.
+struct Ratio {
+    Decimal numerator;
+    Decimal denominator;
+};
+// Rounded to `digits` significant digits (1 to 18), ties to even.
+Decimal Rounded(const Ratio& value, int digits);
+// The nearest double, ties to even; infinity beyond the largest.
+double ToDouble(const Ratio& value);
+
+// ---------------------------------------------------------------------------
+// Notation.
+
+// A value read from the notation, in Ω, F, Hz or s. `prefix` is its SI
+// prefix's power of ten when it had one (k: 3, n: -9), which decides the unit
+// the calculation takes a capacitance in.
 struct Notation {
     Decimal value;
     std::optional<int> prefix;
@@ -68,15 +160,44 @@ struct Notation {
 
 std::optional<Notation> ParseNotation(std::string_view text, Kind kind);
 
-// What the notation accepts, for a usage error: one line.
-std::string NotationHelp(Kind kind);
+// A tolerance in percent: a number with "." and an optional "%" ("1%", "0.5",
+// "5%"); no sign, exponent or spaces.
+std::optional<Decimal> ParsePercent(std::string_view text);
+// A plain number with "." ("3", "2.5"); no sign, exponent or spaces.
+std::optional<Decimal> ParseNumber(std::string_view text);
 
-// The unit symbol of a kind: "Ω", "F", "Hz".
-std::string_view UnitSymbol(Kind kind);
+// Unicode writes Ω and µ; Ascii "Ohm" and "u", for a terminal or a file that
+// is not UTF-8.
+enum class Script { Unicode, Ascii };
 
-// `value` in engineering form with six significant digits and an SI prefix
-// from p to G: 23404.2553191489, Hz -> "23.4043 kHz"; 1e-9, F -> "1 nF".
-std::string Engineering(double value, Kind kind);
+// The unit symbol of a kind: "Ω" ("Ohm"), "F", "Hz", "s".
+std::string_view UnitSymbol(Kind kind, Script script = Script::Unicode);
+
+// `value` rounded to `digits` significant digits (ties to even), with an SI
+// prefix from p to G and a space before the prefix and unit:
+//   23404.2553191489 Hz, 6 -> "23.4043 kHz"   1e-9 F -> "1 nF"
+//   999999.7 Hz, 6 -> "1 MHz"                 2.2e-6 F, Ascii -> "2.2 uF"
+// Outside the prefixes (below 1 p, from 1000 G) in scientific form with "E":
+//   1e-15 F -> "1E-15 F"     1e300 Ω -> "1E300 Ω"
+// A negative double gets "-"; an infinity or NaN is written "INF", "NAN".
+std::string Engineering(const Decimal& value, Kind kind, int digits = 6,
+                        Script script = Script::Unicode);
+std::string Engineering(const Ratio& value, Kind kind, int digits = 6,
+                        Script script = Script::Unicode);
+std::string Engineering(double value, Kind kind, int digits = 6, Script script = Script::Unicode);
+// The same without the space and the unit, as a parts list writes it and the
+// notation reads it back: 8200 -> "8.2k", 6.8e-10 -> "680p", 2.2e-6 -> "2.2µ".
+std::string Compact(const Decimal& value, Script script = Script::Unicode);
+
+// A decimal in positional form, every digit: 4700, 4.7, 0.047.
+std::string Positional(const Decimal& value);
+
+// `value` with `decimals` digits after the point (0 to 30), ties to even, and
+// "-" when negative: 7.843137, 2 -> "7.84"; -0.004, 2 -> "-0.00".
+std::string Fixed(double value, int decimals);
+
+// ---------------------------------------------------------------------------
+// Preferred values.
 
 // The preferred-number series of IEC 60063.
 enum class Series { E6, E12, E24, E48, E96, E192 };
@@ -92,66 +213,163 @@ std::span<const int> SeriesValues(Series series);
 int SeriesDigits(Series series);
 
 // The preferred values nearest a positive value: the largest at most it and
-// the smallest at least it (the same value when it is one, or within 1e-12
-// of one, as a value worked out in rounded arithmetic may be).
+// the smallest at least it, the same value when it is one.
 struct Neighbours {
     Decimal below;
     Decimal above;
 };
-Neighbours NearestPreferred(double value, Series series);
+Neighbours NearestPreferred(const Ratio& value, Series series);
 
-// Every preferred value from `low` to `high`, ascending.
-std::vector<Decimal> PreferredBetween(double low, double high, Series series);
+// Every preferred value from `low` to `high` (both included), ascending.
+std::vector<Decimal> PreferredBetween(const Decimal& low, const Decimal& high, Series series);
+
+// ---------------------------------------------------------------------------
+// Ranges.
 
 struct Range {
-    double low;
-    double high;
-    bool Contains(double value) const { return value >= low && value <= high; }
+    Decimal low;
+    Decimal high;
+    bool Contains(const Decimal& value) const { return value >= low && value <= high; }
+    bool Contains(const Ratio& value) const;
+    bool Contains(double value) const;
 };
-inline constexpr Range kRecommendedRt{1.8e3, 500e3};
-inline constexpr Range kRecommendedCt{0.47e-9, 10e-6};
-inline constexpr Range kRecommendedFrequency{1, 300e3};
-const Range& RecommendedRange(Kind kind);
+// The datasheets' recommended range of RT, CT or the oscillator's frequency
+// (none for a time).
+std::optional<Range> RecommendedRange(Kind kind);
+
+// ---------------------------------------------------------------------------
+// The formula.
 
 // The numerator of the oscillator's formula: 1.1 (as the calculator's windows
 // use, after one maker's datasheet) or 1.0 (after another's).
 enum class Constant { OnePointOne, One };
+// Exactly 1.1 or 1, for solving.
+Decimal ConstantValue(Constant constant);
+// As the calculation takes it: the extended value nearest 1.1, or 1.
 calc::Extended Numerator(Constant constant);
 std::string_view ConstantText(Constant constant);
 
-// The oscillator's frequency in hertz for RT in ohms and CT in farads, by the
-// calculation's formula and arithmetic: R in kilo-ohms, C in microfarads,
-// nanofarads or picofarads (the unit of CT's prefix, else the largest that
-// makes it at least 1). Throws calc::CalcError (a zero, an overflow).
-double OscillatorFrequency(const Decimal& rt, const Notation& ct, Constant constant);
-double OscillatorFrequency(const Decimal& rt, const Decimal& ct, Constant constant);
+// Why a value cannot go through the calculation.
+enum class Problem {
+    Zero,      // it is zero
+    TooSmall,  // not zero, but zero once the calculation rounds it
+    TooLarge,  // beyond the largest double, as the calculation takes it
+};
 
-// The part that gives `frequency` (hertz, the oscillator's) with the other:
-// numerator / (frequency × other), in the calculation's arithmetic.
-double ExactPart(double frequency, double other, Constant constant);
+// The calculation cannot take a value, or its result is out of its range.
+// `kind` is the quantity's; `computed` tells a result (the frequency of
+// parts, or a part worked out for a frequency) from a value given.
+class Error : public std::exception {
+public:
+    Error(Problem problem, Kind kind, bool computed)
+        : problem_(problem), kind_(kind), computed_(computed) {}
+    Problem problem() const noexcept { return problem_; }
+    Kind kind() const noexcept { return kind_; }
+    bool computed() const noexcept { return computed_; }
+    const char* what() const noexcept override;
+
+private:
+    Problem problem_;
+    Kind kind_;
+    bool computed_;
+};
+
+// Throws Error unless `value` is a non-zero value whose nearest double is
+// finite and not zero (a frequency wanted, a bound).
+void CheckValue(const Decimal& value, Kind kind);
+
+// The oscillator's frequency in hertz for RT in ohms and CT in farads, by the
+// calculation's formula and arithmetic, as the windows compute it: R in
+// kilo-ohms, C in microfarads, nanofarads or picofarads (the unit of CT's
+// prefix, else the largest that makes it at least 1), each converted by the
+// calculation. Throws Error for a part the calculation cannot take (not
+// computed) or a frequency beyond a double (computed).
+double OscillatorFrequency(const Decimal& rt, const Notation& ct, Constant constant);
+
+// The period of a frequency in seconds, 1 / f in the calculation's arithmetic.
+double Period(double hertz);
+
+// ---------------------------------------------------------------------------
+// Tolerances and the frequency's spread.
+
+struct Tolerances {
+    Decimal rtPercent;  // ± of RT, in percent, below 100
+    Decimal ctPercent;  // ± of CT
+    // K: the controller's spread at K standard deviations, and its drift over
+    // temperature; none without it. At most kMaxIcSigmas.
+    std::optional<Decimal> icSigmas;
+};
+// Tolerances are below this many percent (at 100 % a part may be zero).
+inline constexpr int kToleranceLimitPercent = 100;
+// K is at most this: beyond it the controller's share reaches 100 %.
+inline constexpr int kMaxIcSigmas = 9;
+// The controller's share of the spread, d = K × 0.1 + 0.01 (0 without it).
+Decimal IcShare(const Tolerances& tolerances);
+
+// The oscillator's frequency at the nominal values, and at the limits.
+struct Spread {
+    double min;
+    double nominal;
+    double max;
+};
+// min ≤ nominal ≤ max; all three equal without tolerances. Throws Error as
+// OscillatorFrequency.
+Spread FrequencySpread(const Decimal& rt, const Notation& ct, Constant constant,
+                       const Tolerances& tolerances);
+
+// ---------------------------------------------------------------------------
+// Solving. `frequency` is always the oscillator's (twice each output's in
+// push-pull mode), in hertz, and must pass CheckValue.
+
+struct Parts {
+    Decimal rt;
+    Decimal ct;
+};
 
 // One choice of parts and what it gives.
 struct Candidate {
     Decimal rt;
     Decimal ct;
-    double frequency;  // the oscillator's, hertz
-    double errorPercent;
+    Spread frequency;     // the calculation's, for the first pair
+    double errorPercent;  // (formula's frequency − wanted) / wanted × 100,
+                          // exact, rounded once
+    // Further pairs of the same product, so of the same error (pairs only;
+    // CT ascending).
+    std::vector<Parts> alternatives;
 };
 
-// RT or CT for `frequency` with the other part given: the exact value and
-// the nearest preferred values below and above it in `series`.
+// RT or CT for a frequency with the other part given: the value that gives it
+// exactly, and the nearest preferred values below and above it in `series`
+// (one and the same when the exact value is a preferred one). Throws Error
+// for a given part the calculation cannot take, or a part or frequency beyond
+// its range (computed).
 struct PartSolution {
-    double exact;
+    Ratio exact;
+    bool exactIsPreferred;
     Candidate below;
     Candidate above;
 };
-PartSolution SolveRt(double frequency, const Notation& ct, Series series, Constant constant);
-PartSolution SolveCt(double frequency, const Decimal& rt, Series series, Constant constant);
+PartSolution SolveRt(const Decimal& frequency, const Notation& ct, Series series, Constant constant,
+                     const Tolerances& tolerances);
+PartSolution SolveCt(const Decimal& frequency, const Decimal& rt, Series series, Constant constant,
+                     const Tolerances& tolerances);
 
-// The best pairs for `frequency` with RT in `rtSeries` and CT in `ctSeries`,
-// both inside their recommended ranges, the smallest error first (then the
-// smaller capacitor); at most `count` of them.
-std::vector<Candidate> SolvePairs(double frequency, Series rtSeries, Series ctSeries,
-                                  Constant constant, std::size_t count);
+// Where pairs are looked for: the series of each part, and their bounds
+// (included).
+struct PairSearch {
+    Series rtSeries = Series::E24;
+    Series ctSeries = Series::E12;
+    Range rt = *RecommendedRange(Kind::Resistance);
+    Range ct = *RecommendedRange(Kind::Capacitance);
+    std::size_t count = 5;  // how many products
+};
+
+// The best `count` distinct RC products of preferred values inside the
+// bounds, as a search of every pair finds them: ordered by the exact |error|,
+// a tie going to the smaller product (the higher frequency). Each product
+// once, its pairs CT ascending: the first in rt and ct, the rest in
+// alternatives. Empty when no preferred value lies inside a bound.
+std::vector<Candidate> SolvePairs(const Decimal& frequency, const PairSearch& search,
+                                  Constant constant, const Tolerances& tolerances);
 
 }  // namespace design

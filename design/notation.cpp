@@ -1,6 +1,6 @@
-// Part values as schematics and parts lists write them, and back.
+// Part values as schematics and parts lists write them, and back: reading
+// the notation, and writing values in engineering form from exact digits.
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -17,7 +17,7 @@ struct Prefix {
 };
 
 // µ is both the micro sign (U+00B5) and the Greek small mu (U+03BC).
-constexpr std::array<Prefix, 9> kPrefixes = {{
+constexpr std::array<Prefix, 10> kPrefixes = {{
     {"p", -12},
     {"n", -9},
     {"u", -6},
@@ -27,6 +27,7 @@ constexpr std::array<Prefix, 9> kPrefixes = {{
     {"k", 3},
     {"K", 3},
     {"M", 6},
+    {"G", 9},
 }};
 
 // The unit words of each kind; Ω is both the Greek capital omega (U+03A9)
@@ -35,6 +36,7 @@ constexpr std::array<std::string_view, 5> kResistanceUnits = {"\xCE\xA9", "\xE2\
                                                               "Ohm", "R"};
 constexpr std::array<std::string_view, 1> kCapacitanceUnits = {"F"};
 constexpr std::array<std::string_view, 1> kFrequencyUnits = {"Hz"};
+constexpr std::array<std::string_view, 1> kTimeUnits = {"s"};
 
 // At most this many exponent digits: no part needs more.
 constexpr std::size_t kMaxExponentDigits = 3;
@@ -47,6 +49,8 @@ std::span<const std::string_view> Units(Kind kind) {
             return kCapacitanceUnits;
         case Kind::Frequency:
             return kFrequencyUnits;
+        case Kind::Time:
+            return kTimeUnits;
     }
     return {};
 }
@@ -110,7 +114,7 @@ std::optional<Notation> ReadWithMarker(std::string_view text, Kind kind) {
         return std::nullopt;
     }
     const int power = prefix.value_or(0);
-    return Notation{{whole + fraction, power - static_cast<long long>(fraction.size())}, prefix};
+    return Notation{{whole + fraction, power - static_cast<std::int64_t>(fraction.size())}, prefix};
 }
 
 // "R" digits [unit]: R47.
@@ -123,19 +127,28 @@ std::optional<Notation> ReadLeadingR(std::string_view text, Kind kind) {
     if (fraction.empty() || !in.UnitAndEnd(kind)) {
         return std::nullopt;
     }
-    return Notation{{fraction, -static_cast<long long>(fraction.size())}, std::nullopt};
+    return Notation{{fraction, -static_cast<std::int64_t>(fraction.size())}, std::nullopt};
+}
+
+// digits [ "." digits ]: the digits, and the power of ten of the last.
+struct Mantissa {
+    std::string digits;
+    std::int64_t exponent = 0;
+};
+Mantissa ReadMantissa(Reader& in) {
+    Mantissa number{in.Digits()};
+    if (in.Take(".")) {
+        const std::string fraction = in.Digits();
+        number.digits += fraction;
+        number.exponent = -static_cast<std::int64_t>(fraction.size());
+    }
+    return number;
 }
 
 // number [prefix] [unit]: 4.7k, 10nF, 1.5MHz, 1e3.
 std::optional<Notation> ReadNumber(std::string_view text, Kind kind) {
     Reader in(text);
-    std::string digits = in.Digits();
-    long long exponent = 0;
-    if (in.Take(".")) {
-        const std::string fraction = in.Digits();
-        digits += fraction;
-        exponent -= static_cast<long long>(fraction.size());
-    }
+    auto [digits, exponent] = ReadMantissa(in);
     if (digits.empty()) {
         return std::nullopt;
     }
@@ -148,7 +161,7 @@ std::optional<Notation> ReadNumber(std::string_view text, Kind kind) {
         if (power.empty() || power.size() > kMaxExponentDigits) {
             return std::nullopt;
         }
-        const long long value = std::atoll(power.c_str());
+        const std::int64_t value = std::atoll(power.c_str());
         exponent += negative ? -value : value;
     }
     const std::optional<int> prefix = in.TakePrefix();
@@ -160,10 +173,6 @@ std::optional<Notation> ReadNumber(std::string_view text, Kind kind) {
 
 }  // namespace
 
-double Decimal::ToDouble() const {
-    return calc::RoundToDouble(calc::ParseDecimalText(Text(), '.'));
-}
-
 std::optional<Notation> ParseNotation(std::string_view text, Kind kind) {
     for (auto read : {ReadWithMarker, ReadLeadingR, ReadNumber}) {
         if (auto notation = read(text, kind)) {
@@ -173,82 +182,129 @@ std::optional<Notation> ParseNotation(std::string_view text, Kind kind) {
     return std::nullopt;
 }
 
-std::string NotationHelp(Kind kind) {
-    switch (kind) {
-        case Kind::Resistance:
-            return "a resistance such as 4700, 4.7k, 4k7, 4.7kOhm, 2R2, R47 or 1M5 (prefixes p n u "
-                   "\xC2\xB5 m k K M; unit \xCE\xA9, ohm or R)";
-        case Kind::Capacitance:
-            return "a capacitance such as 10n, 10nF, 4n7, 2u2, 0.47u, 470p or 1e-9 (prefixes p n u "
-                   "\xC2\xB5 m k K M; unit F)";
-        case Kind::Frequency:
-            return "a frequency such as 20k, 20kHz, 1.5MHz or 300 (prefixes p n u \xC2\xB5 m k K "
-                   "M; "
-                   "unit Hz)";
+std::optional<Decimal> ParseNumber(std::string_view text) {
+    Reader in(text);
+    const auto [digits, exponent] = ReadMantissa(in);
+    if (digits.empty() || !in.AtEnd()) {
+        return std::nullopt;
     }
-    return {};
+    return Decimal(digits, exponent);
 }
 
-std::string_view UnitSymbol(Kind kind) {
+std::optional<Decimal> ParsePercent(std::string_view text) {
+    if (text.ends_with('%')) {
+        text.remove_suffix(1);
+    }
+    return ParseNumber(text);
+}
+
+std::string_view UnitSymbol(Kind kind, Script script) {
     switch (kind) {
         case Kind::Resistance:
-            return "\xCE\xA9";
+            return script == Script::Unicode ? "\xCE\xA9" : "Ohm";
         case Kind::Capacitance:
             return "F";
         case Kind::Frequency:
             return "Hz";
+        case Kind::Time:
+            return "s";
     }
     return {};
 }
 
-std::string Engineering(double value, Kind kind) {
-    const std::string unit(UnitSymbol(kind));
-    if (value == 0 || !std::isfinite(value)) {
-        return (value == 0 ? std::string("0") : std::to_string(value)) + " " + unit;
-    }
-    // Six significant digits, correctly rounded: d.ddddde±x.
-    char text[32];
-    const auto written =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 5);
-    const std::string_view scientific(text, static_cast<std::size_t>(written.ptr - text));
-    const auto e = scientific.find('e');
-    const int power = std::atoi(std::string(scientific.substr(e + 1)).c_str());
-    std::string digits;
-    for (const char ch : scientific.substr(0, e)) {
-        if (ch >= '0' && ch <= '9') {
-            digits += ch;
-        }
-    }
-    const bool negative = value < 0;
+namespace {
 
-    // The prefix's power: a multiple of 3 from -12 to 9 at most `power`.
-    int prefixPower = power >= 0 ? power / 3 * 3 : -((-power + 2) / 3 * 3);
-    prefixPower = std::max(-12, std::min(9, prefixPower));
-    static constexpr std::array<std::string_view, 8> kSymbols = {"p", "n", "\xC2\xB5", "m",
-                                                                 "",  "k", "M",        "G"};
-    const std::string_view symbol = kSymbols[static_cast<std::size_t>((prefixPower + 12) / 3)];
+// The prefixes written, from pico (10^-12) to giga (10^9), a power of 1000
+// apart.
+constexpr int kLowestPrefixPower = -12;
+constexpr int kHighestPrefixPower = 9;
+constexpr std::array<std::string_view, 8> kWrittenPrefixes = {"p", "n", "\xC2\xB5", "m",
+                                                              "",  "k", "M",        "G"};
 
-    // The point goes after digit (power - prefixPower + 1), padding with zeros.
-    long long point = power - prefixPower + 1;
-    std::string shown;
-    if (point <= 0) {
-        shown = "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
-    } else {
-        if (static_cast<std::size_t>(point) > digits.size()) {
-            digits.append(static_cast<std::size_t>(point) - digits.size(), '0');
-        }
-        shown = digits.substr(0, static_cast<std::size_t>(point));
-        if (static_cast<std::size_t>(point) < digits.size()) {
-            shown += "." + digits.substr(static_cast<std::size_t>(point));
-        }
+std::string_view PrefixSymbol(int power, Script script) {
+    if (power == -6 && script == Script::Ascii) {
+        return "u";
     }
-    if (shown.find('.') != std::string::npos) {
-        shown.erase(shown.find_last_not_of('0') + 1);
-        if (shown.back() == '.') {
-            shown.pop_back();
-        }
+    return kWrittenPrefixes[static_cast<std::size_t>((power - kLowestPrefixPower) / 3)];
+}
+
+}  // namespace
+
+std::string Positional(const Decimal& value) {
+    std::string digits = value.Digits();
+    const std::int64_t exponent = value.Exponent();
+    if (exponent >= 0) {
+        return digits.append(static_cast<std::size_t>(exponent), '0');
     }
-    return (negative ? "-" : "") + shown + " " + std::string(symbol) + unit;
+    const auto fraction = static_cast<std::size_t>(-exponent);
+    if (fraction < digits.size()) {
+        return digits.insert(digits.size() - fraction, ".");
+    }
+    return "0." + std::string(fraction - digits.size(), '0') + digits;
+}
+
+namespace {
+
+// The number and the prefix of the engineering form.
+struct EngineeringForm {
+    std::string number;
+    std::string_view prefix;
+};
+
+EngineeringForm Form(const Decimal& value, int digits, Script script) {
+    if (value.IsZero()) {
+        return {"0", ""};
+    }
+    const Decimal rounded = value.Rounded(digits);
+    const std::int64_t power = rounded.LeadingPower();
+    if (power < kLowestPrefixPower || power >= kHighestPrefixPower + 3) {
+        const std::string all = rounded.Digits();
+        std::string number = all.substr(0, 1);
+        if (all.size() > 1) {
+            number += "." + all.substr(1);
+        }
+        return {number + "E" + std::to_string(power), ""};
+    }
+    // A multiple of 3 at most `power`, which lies from -12 to 11.
+    const int prefixPower =
+        static_cast<int>((power - kLowestPrefixPower) / 3 * 3) + kLowestPrefixPower;
+    return {Positional(rounded.Shifted(-prefixPower)), PrefixSymbol(prefixPower, script)};
+}
+
+}  // namespace
+
+std::string Engineering(const Decimal& value, Kind kind, int digits, Script script) {
+    const EngineeringForm form = Form(value, digits, script);
+    return form.number + " " + std::string(form.prefix) + std::string(UnitSymbol(kind, script));
+}
+
+std::string Engineering(const Ratio& value, Kind kind, int digits, Script script) {
+    return Engineering(Rounded(value, digits), kind, digits, script);
+}
+
+std::string Engineering(double value, Kind kind, int digits, Script script) {
+    if (!std::isfinite(value)) {
+        const std::string unit(UnitSymbol(kind, script));
+        return (std::isnan(value) ? "NAN " : (value < 0 ? "-INF " : "INF ")) + unit;
+    }
+    return (value < 0 ? "-" : "") + Engineering(Decimal::FromDouble(value), kind, digits, script);
+}
+
+std::string Compact(const Decimal& value, Script script) {
+    const EngineeringForm form = Form(value, 6, script);
+    return form.number + std::string(form.prefix);
+}
+
+std::string Fixed(double value, int decimals) {
+    const Decimal rounded = Decimal::FromDouble(value).RoundedAt(-decimals);
+    std::string text = Positional(rounded);
+    const std::size_t point = text.find('.');
+    const std::size_t shown = point == std::string::npos ? 0 : text.size() - point - 1;
+    if (decimals > 0 && point == std::string::npos) {
+        text += '.';
+    }
+    text.append(static_cast<std::size_t>(decimals) - shown, '0');
+    return (value < 0 ? "-" : "") + text;
 }
 
 }  // namespace design

@@ -2,8 +2,6 @@
 // value; they are not the roundings of 10^(n/N) (see design/design.h).
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cstdlib>
 #include <string>
 
 #include "design/design.h"
@@ -65,28 +63,14 @@ const SeriesInfo& Info(Series series) {
                          [series](const SeriesInfo& info) { return info.series == series; });
 }
 
-// The power of ten of a positive double's first digit (its decimal exponent),
-// exactly: from the correctly rounded scientific form.
-int DecadeOf(double value) {
-    char text[32];
-    const auto written =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 0);
-    const std::string_view scientific(text, static_cast<std::size_t>(written.ptr - text));
-    int decade = std::atoi(std::string(scientific.substr(scientific.find('e') + 1)).c_str());
-    // Rounding to one digit may have carried into the next decade (9.7 -> 1e1).
-    if (Decimal{"1", decade}.ToDouble() > value) {
-        --decade;
-    }
-    return decade;
-}
-
-// Every preferred value of the decades around `low` to `high`, ascending.
-std::vector<Decimal> PreferredAround(double low, double high, Series series) {
+// The preferred values of the decades from 10^first to 10^last, ascending.
+std::vector<Decimal> PreferredInDecades(std::int64_t first, std::int64_t last, Series series) {
     const SeriesInfo& info = Info(series);
     std::vector<Decimal> values;
-    for (int decade = DecadeOf(low) - 1; decade <= DecadeOf(high) + 1; ++decade) {
+    for (std::int64_t decade = first; decade <= last; ++decade) {
         for (const int value : info.values) {
-            values.push_back({std::to_string(value), decade - (info.digits - 1)});
+            values.push_back(Decimal::FromUnsigned(static_cast<std::uint64_t>(value),
+                                                   decade - (info.digits - 1)));
         }
     }
     return values;
@@ -109,18 +93,18 @@ std::span<const int> SeriesValues(Series series) { return Info(series).values; }
 
 int SeriesDigits(Series series) { return Info(series).digits; }
 
-Neighbours NearestPreferred(double value, Series series) {
-    // A value computed to be a preferred one (1.1 / (1 Hz × 10 µF) comes out a
-    // hair below 110 kΩ) counts as it: within a millionth of a millionth.
-    constexpr double kSameWithin = 1e-12;
-    const std::vector<Decimal> values = PreferredAround(value, value, series);
+Neighbours NearestPreferred(const Ratio& value, Series series) {
+    // The value lies from 10^(power − 1) to 10^(power + 1), and so do its
+    // neighbours, each decade starting with a preferred value.
+    const std::int64_t power = value.numerator.LeadingPower() - value.denominator.LeadingPower();
+    const std::vector<Decimal> values = PreferredInDecades(power - 1, power + 1, series);
     Neighbours found{values.front(), values.back()};
     for (const Decimal& candidate : values) {  // ascending
-        const double v = candidate.ToDouble();
-        if (v <= value * (1 + kSameWithin)) {
+        const auto order = candidate * value.denominator <=> value.numerator;
+        if (order <= 0) {
             found.below = candidate;
         }
-        if (v >= value * (1 - kSameWithin)) {
+        if (order >= 0) {
             found.above = candidate;
             break;
         }
@@ -128,11 +112,14 @@ Neighbours NearestPreferred(double value, Series series) {
     return found;
 }
 
-std::vector<Decimal> PreferredBetween(double low, double high, Series series) {
+std::vector<Decimal> PreferredBetween(const Decimal& low, const Decimal& high, Series series) {
     std::vector<Decimal> inside;
-    for (const Decimal& candidate : PreferredAround(low, high, series)) {
-        const double v = candidate.ToDouble();
-        if (v >= low && v <= high) {
+    if (low.IsZero() || low > high) {
+        return inside;
+    }
+    for (const Decimal& candidate :
+         PreferredInDecades(low.LeadingPower() - 1, high.LeadingPower() + 1, series)) {
+        if (candidate >= low && candidate <= high) {
             inside.push_back(candidate);
         }
     }

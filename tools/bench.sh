@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks: the number conversions against the standard
 # library's equivalents, then the start-up of the calculator against a Qt
-# window with one label, an empty Qt window, and galculator and SpeedCrunch
-# when installed, under Xvfb. Each prints its ratios at the end.
+# window with one label and the main window built in plain Qt code (beside an
+# empty Qt window, and galculator and SpeedCrunch when installed), under Xvfb.
+# Each prints its ratios at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -72,7 +72,7 @@ def generate() -> str:
         "",
         "#include <array>",
         "",
-        '#include "calc/calc.h"',
+        '#include "calc/extended.h"',
         "",
         "namespace calc::detail {",
         "",

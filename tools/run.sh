@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the calculator and starts it.
+# Usage: tools/run.sh [--web]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,12 +12,15 @@ if [[ "${1:-}" == "--web" ]]; then
     exec python3 web/serve.py --host 127.0.0.1 --port 8494 build/web/web/site
 fi
 
-bash tools/setup.sh build run
-
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)"
-if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
-    echo "No display: set DISPLAY (an X server) or WAYLAND_DISPLAY to see the calculator." >&2
+# The windows need a display; without one, say so before installing or
+# building anything.
+if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]]; then
+    echo "run: no display to show the calculator on: neither DISPLAY (an X server) nor" \
+         "WAYLAND_DISPLAY (a Wayland compositor) is set; nothing was installed or built" >&2
     exit 1
 fi
+
+bash tools/setup.sh build run
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)"
 exec ./build/release/app/tl494

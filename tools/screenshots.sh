@@ -16,13 +16,10 @@ start_x --window-manager
 
 # The window with its frame, as a PNG.
 shoot() {  # WINDOW FILE
-    local x y w h left right top bottom
-    read -r x y w h < <(client_geometry "$1")
-    read -r left right top bottom < <("$XPROP" -id "$1" _NET_FRAME_EXTENTS | tr -d ',' |
-                                      awk '{print $3, $4, $5, $6}')
+    local x y w h
+    read -r x y w h < <(frame_geometry "$1")
     sleep 0.3  # the last paint
-    import -window root -crop "$((w + left + right))x$((h + top + bottom))+$((x - left))+$((y - top))" \
-        +repage "$2"
+    import -window root -crop "${w}x$h+$x+$y" +repage "$2"
     echo "screenshots: $2"
 }
 
@@ -65,10 +62,10 @@ for scheme in light dark; do
     for entry in "О программе:Form3:about" "Справка:Справка:help"; do
         IFS=: read -r caption title name <<<"$entry"
         open_menu_entry "$caption"
-        dialog=$(window_named "$app" "$title") || { echo "no $title" >&2; exit 1; }
+        dialog=$(window_named "$app" "$title") || fail "no $title"
         shoot "$dialog" "docs/$name-window$suffix.png"
         "$XDOTOOL" key Escape
-        gone "$dialog"
+        gone "$dialog" || fail "Escape did not close $title"
     done
     kill "$app"
     wait "$app" 2>/dev/null || true

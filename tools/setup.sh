@@ -2,7 +2,8 @@
 # Installs the Debian packages the calculator needs, only those missing; for
 # the browser edition (web) also the npm packages its tests use, as
 # package-lock.json pins them.
-# Usage: tools/setup.sh GROUP...   where GROUP is build, run, test, cross, bench or web.
+# Usage: tools/setup.sh GROUP...   where GROUP is build, run, test, cross, bench, web or
+# load (what tools/repeat.sh loads the machine with).
 set -euo pipefail
 
 declare -A groups=(
@@ -12,6 +13,7 @@ declare -A groups=(
     [cross]="g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64-posix wine64 clang-14 libclang-rt-14-dev"
     [bench]="libbenchmark-dev libxcb1-dev libxcb-damage0-dev xvfb xauth x11-utils dbus"
     [web]="cmake ninja-build python3 nodejs emscripten chromium fonts-dejavu-core googletest"
+    [load]="stress-ng"
 )
 
 wanted=()
@@ -40,8 +42,16 @@ if [[ ${#missing[@]} -gt 0 ]]; then
     [[ $(id -u) -eq 0 ]] || sudo="sudo"
     echo "setup: installing ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    $sudo apt-get update -qq
-    $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    # An installation cut off half-way (a killed apt, a lost session) leaves
+    # dpkg refusing every further one until it is finished.
+    if [[ -n "$(dpkg --audit 2>/dev/null)" ]]; then
+        echo "setup: finishing an interrupted installation first"
+        $sudo dpkg --configure -a >/dev/null
+    fi
+    # Another apt on the machine holds the lock for a while; wait for it.
+    apt=($sudo apt-get -o DPkg::Lock::Timeout=900)
+    "${apt[@]}" update -qq
+    "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
 # The npm packages, again only when package-lock.json changed since the last

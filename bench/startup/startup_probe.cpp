@@ -5,11 +5,12 @@
 // notification on that window), and its peak resident memory and CPU time
 // (from wait4 after it is ended).
 //
-//   startup_probe ROUNDS YARDSTICK NAME=COMMAND [NAME=COMMAND ...]
+//   startup_probe ROUNDS YARDSTICK[,YARDSTICK...] NAME=COMMAND [NAME=COMMAND ...]
 //
 // The programs run one after the other, ROUNDS times, the order rotating
 // each round. Printed: for each program the median and quartiles of each
-// figure; then each program's medians against those of YARDSTICK (a NAME).
+// figure; then, for each YARDSTICK (a NAME), each program's medians against
+// the yardstick's.
 // A COMMAND is split at spaces; its window is found by its _NET_WM_PID.
 #include <spawn.h>
 #include <sys/resource.h>
@@ -215,11 +216,16 @@ std::vector<double> Column(const std::vector<Sample>& samples, Field field) {
 int main(int argc, char** argv) {
     if (argc < 4) {
         std::fprintf(stderr,
-                     "usage: startup_probe ROUNDS YARDSTICK NAME=COMMAND [NAME=COMMAND ...]\n");
+                     "usage: startup_probe ROUNDS YARDSTICK[,YARDSTICK...] NAME=COMMAND "
+                     "[NAME=COMMAND ...]\n");
         return 2;
     }
     const int rounds = std::atoi(argv[1]);
-    const std::string yardstick = argv[2];
+    std::vector<std::string> yardsticks;
+    std::istringstream names(argv[2]);
+    for (std::string name; std::getline(names, name, ',');) {
+        yardsticks.push_back(name);
+    }
     std::vector<Program> programs;
     for (int i = 3; i < argc; ++i) {
         const std::string given = argv[i];
@@ -234,6 +240,14 @@ int main(int argc, char** argv) {
             program.arguments.push_back(word);
         }
         programs.push_back(program);
+    }
+
+    for (const std::string& yardstick : yardsticks) {
+        if (std::none_of(programs.begin(), programs.end(),
+                         [&](const Program& program) { return program.name == yardstick; })) {
+            std::fprintf(stderr, "startup_probe: no program named %s\n", yardstick.c_str());
+            return 2;
+        }
     }
 
     Display display;
@@ -277,7 +291,7 @@ int main(int argc, char** argv) {
         }
         std::printf("\n");
     }
-    if (samples.count(yardstick) != 0) {
+    for (const std::string& yardstick : yardsticks) {
         std::printf("\nmedians against %s's:\n", yardstick.c_str());
         for (const Program& program : programs) {
             std::printf("%-12s", program.name.c_str());

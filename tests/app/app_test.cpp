@@ -5,10 +5,13 @@
 #include <QEvent>
 #include <QIcon>
 #include <QImage>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
+#include <exception>
 #include <stdexcept>
+#include <string_view>
 
 #include "app/application.h"
 #include "app/application_title.h"
@@ -23,12 +26,7 @@ class AppTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-            qunsetenv(variable);
-        }
-        calc::NumberFormatSettings::setDecimalSeparator('.');
-    }
+    void init() { calc::NumberFormatSettings::setDecimalSeparator('.'); }
 
     void title_data() {
         QTest::addColumn<QString>("path");
@@ -56,61 +54,38 @@ private slots:
         QCOMPARE(app::ApplicationTitleFromPath(path), title);
     }
 
+    // The separator of a decimal symbol: the symbol itself when it is one
+    // ASCII character, "." for any other.
     void separator_data() {
-        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("symbol");
         QTest::addColumn<char>("separator");
-        QTest::newRow("Russian") << QByteArray("ru_RU.UTF-8") << ',';
-        QTest::newRow("Russian, no codeset") << QByteArray("ru_RU") << ',';
-        QTest::newRow("German with modifier") << QByteArray("de_DE@euro") << ',';
-        QTest::newRow("English") << QByteArray("en_US.UTF-8") << '.';
-        QTest::newRow("C") << QByteArray("C") << '.';
-        QTest::newRow("C.UTF-8") << QByteArray("C.UTF-8") << '.';
-        QTest::newRow("POSIX") << QByteArray("POSIX") << '.';
-        QTest::newRow("empty") << QByteArray() << '.';
-        QTest::newRow("unknown") << QByteArray("xx_QQ.UTF-8") << '.';
-        // The Arabic decimal separator is not an ASCII character.
-        QTest::newRow("Arabic (Egypt)") << QByteArray("ar_EG.UTF-8") << '.';
+        QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia).decimalPoint()
+                                 << ',';
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany).decimalPoint() << ',';
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates).decimalPoint()
+                                 << '.';
+        QTest::newRow("C") << QLocale::c().decimalPoint() << '.';
+        // The Arabic decimal separator, U+066B, is not an ASCII character.
+        QTest::newRow("Arabic (Egypt)")
+            << QLocale(QLocale::Arabic, QLocale::Egypt).decimalPoint() << '.';
+        QTest::newRow("another ASCII character") << "'" << '\'';
+        QTest::newRow("two characters") << ",," << '.';
+        QTest::newRow("empty") << "" << '.';
+        QTest::newRow("one non-ASCII character") << QString(QChar(0x00B7)) << '.';
     }
     void separator() {
-        QFETCH(QByteArray, locale);
+        QFETCH(QString, symbol);
         QFETCH(char, separator);
-        QCOMPARE(app::DecimalSeparatorOf(locale), separator);
+        QCOMPARE(app::DecimalSeparatorOf(symbol), separator);
     }
 
-    void localeVariablesAreReadInPosixOrder_data() {
-        QTest::addColumn<QByteArray>("lcAll");
-        QTest::addColumn<QByteArray>("lcNumeric");
-        QTest::addColumn<QByteArray>("lang");
-        QTest::addColumn<QByteArray>("used");
-        QTest::newRow("LC_ALL first") << QByteArray("ru_RU") << QByteArray("en_US")
-                                      << QByteArray("de_DE") << QByteArray("ru_RU");
-        QTest::newRow("then LC_NUMERIC")
-            << QByteArray() << QByteArray("en_US") << QByteArray("de_DE") << QByteArray("en_US");
-        QTest::newRow("then LANG")
-            << QByteArray() << QByteArray() << QByteArray("de_DE") << QByteArray("de_DE");
-        QTest::newRow("none") << QByteArray() << QByteArray() << QByteArray() << QByteArray();
-    }
-    void localeVariablesAreReadInPosixOrder() {
-        QFETCH(QByteArray, lcAll);
-        QFETCH(QByteArray, lcNumeric);
-        QFETCH(QByteArray, lang);
-        QFETCH(QByteArray, used);
-        qputenv("LC_ALL", lcAll);
-        qputenv("LC_NUMERIC", lcNumeric);
-        qputenv("LANG", lang);
-        QCOMPARE(app::NumericLocaleName(), used);
-    }
-
+    // A locale change reads the system's separator again.
     void localeChangeRefreshesTheSeparator() {
-        qputenv("LC_NUMERIC", "ru_RU.UTF-8");
-        QCOMPARE(calc::NumberFormatSettings::decimalSeparator(), '.');
+        calc::NumberFormatSettings::setDecimalSeparator('#');
         QEvent change(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &change);
-        QCOMPARE(calc::NumberFormatSettings::decimalSeparator(), ',');
-
-        qputenv("LC_NUMERIC", "en_GB.UTF-8");
-        QCoreApplication::sendEvent(qApp, &change);
-        QCOMPARE(calc::NumberFormatSettings::decimalSeparator(), '.');
+        QCOMPARE(calc::NumberFormatSettings::decimalSeparator(),
+                 app::DecimalSeparatorOf(QLocale::system().decimalPoint()));
     }
 
     void errorBoxText_data() {
@@ -153,9 +128,19 @@ private slots:
         QTest::newRow("wrapped at 48") << digits48 + "22" << QStringList{digits48, "22"}
                                        << QStringList{digits48 + "22"} << false;
         const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");  // U+1F600, a surrogate pair
-        QTest::newRow("a surrogate pair kept whole at the wrap")
-            << QString(47, 'x') + face << QStringList{QString(47, 'x'), face}
-            << QStringList{QString(47, 'x') + face} << false;
+        QTest::newRow("a character outside the BMP is one column and never cut")
+            << QString(47, 'x') + face + "y" << QStringList{QString(47, 'x') + face, "y"}
+            << QStringList{QString(47, 'x') + face + "y"} << false;
+        QTest::newRow("a written-out character is never cut")
+            << QString(45, 'x') + QChar(0x202E) + "y" << QStringList{QString(45, 'x'), "<U+202E>y"}
+            << QStringList{QString(45, 'x') + "<U+202E>y"} << false;
+        const QString tags = QString::fromUtf8("\xF3\xA0\x80\x81\xF3\xA0\x81\x81");
+        QTest::newRow("tag characters written out")  // U+E0001 and U+E0041
+            << "a" + tags + "b" << QStringList{"a<U+E0001><U+E0041>b"}
+            << QStringList{"a<U+E0001><U+E0041>b"} << true;
+        QTest::newRow("a lone surrogate written out")
+            << QString("a") + QChar(0xD800) + "b" << QStringList{"a<U+D800>b"}
+            << QStringList{"a<U+D800>b"} << true;
         QTest::newRow("its own line breaks")
             << "a\nb\r\nc" << QStringList{"a", "b", "c"} << QStringList{"a", "b", "c"} << true;
         QTest::newRow("a tab and a zero-width space written out")
@@ -181,6 +166,15 @@ private slots:
                            QString(QChar(0x2026)), QString(48, 'b'), QString(48, 'b'),
                            QString(48, 'b'),       QString(48, 'b')}
             << QStringList{QString(48 * 5, 'a') + QString(48 * 4, 'b')} << false;
+        QString faces;
+        for (int i = 0; i < 48 * 9; ++i) {
+            faces += face;
+        }
+        const QString faceLine = faces.left(48 * 2);  // 48 characters
+        QTest::newRow("a long line outside the BMP shortened in the middle")
+            << faces << QStringList{faceLine, faceLine, faceLine, QString(QChar(0x2026)),
+                                    faceLine, faceLine, faceLine, faceLine}
+            << QStringList{faces} << false;
     }
     void errorBoxDisplay() {
         QFETCH(QString, quoted);
@@ -282,6 +276,38 @@ private slots:
         QCOMPARE(boxes.size(), std::size_t{2});
         QCOMPARE(boxes[0].text, QString("Floating point overflow."));
         QCOMPARE(boxes[1].text, QString("Out of paper!"));
+    }
+
+    // The box isolates exactly the text a calculation error quotes, where the
+    // error says it stands, even when the same characters are in the wording.
+    void calcErrorsShowTheTextTheyQuote_data() {
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<QString>("shown");
+        const auto message = [](const QString& quote) {
+            return "'" + quote + "' is not a valid floating point value.";
+        };
+        const auto isolated = [](const QString& text) {
+            return QChar(0x2068) + text + QChar(0x2069);
+        };
+        QTest::newRow("a number") << QByteArray("4.7") << message(isolated("4.7"));
+        QTest::newRow("a quote") << QByteArray("'") << message(isolated("'"));
+        QTest::newRow("words of the message")
+            << QByteArray("is not a valid") << message(isolated("is not a valid"));
+        QTest::newRow("a tab") << QByteArray("a\tb") << message(isolated("a<U+0009>b"));
+        QTest::newRow("a NUL") << QByteArray("a\0b", 3) << message(isolated("a<U+0000>b"));
+        QTest::newRow("Cyrillic") << QByteArray("4,7 кОм")
+                                  << message(isolated(QString::fromUtf8("4,7 кОм")));
+        QTest::newRow("nothing") << QByteArray() << message("");
+    }
+    void calcErrorsShowTheTextTheyQuote() {
+        QFETCH(QByteArray, typed);
+        QFETCH(QString, shown);
+        const auto boxes = CloseBoxesDuring([&typed] {
+            app::ShowHandlerError(std::make_exception_ptr(
+                calc::CalcError::InvalidNumber(std::string_view(typed.data(), typed.size()))));
+        });
+        QCOMPARE(boxes.size(), std::size_t{1});
+        QCOMPARE(boxes[0].text, shown);
     }
 
     void displayLines_data() {

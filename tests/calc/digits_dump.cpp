@@ -65,7 +65,7 @@ std::string Describe(const std::string& text, char separator) {
     try {
         const Extended value = calc::ParseDecimalText(text, separator);
         line += " " + Bits(value);
-        const double rounded = calc::RoundToDouble(value);
+        const double rounded = calc::StoreAsDouble(value);
         line += " " + Bits(rounded) + " " + calc::FormatGeneral15(rounded, separator);
     } catch (const CalcError& error) {
         line += std::string(" ") + KindName(error);

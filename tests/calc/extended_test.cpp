@@ -201,15 +201,6 @@ Extended FromHardware(long double value) {
     return ::testing::AssertionFailure() << "got " << ours << ", expected " << expected;
 }
 
-// calc::RoundToDouble with its overflow as an infinity, as the model gives it.
-double RoundToDoubleOrInfinity(Extended x) {
-    try {
-        return calc::RoundToDouble(x);
-    } catch (const calc::CalcError&) {
-        return x.negative() ? -HUGE_VAL : HUGE_VAL;
-    }
-}
-
 constexpr int kTrials = 200000;
 
 struct BinaryOperation {
@@ -270,11 +261,11 @@ TEST(RoundToInteger, GivesTheNearestIntegerTiesToEven) {
     }
 }
 
-TEST(RoundToDouble, GivesTheNearestDoubleAndOverflowsBeyondIt) {
+TEST(RoundToDouble, GivesTheNearestDoubleAndAnInfinityBeyondIt) {
     RandomOperands random(2);
     for (int i = 0; i < kTrials; ++i) {
         const Extended x = i % 2 == 0 ? random.NearDoubleEdges() : random.Any();
-        const double ours = RoundToDoubleOrInfinity(x);
+        const double ours = calc::RoundToDouble(x);
         ASSERT_TRUE(SameDouble(ours, oracle::RoundToDouble(x))) << Describe(x);
 #ifdef TL494_TEST_AGAINST_X87
         ASSERT_TRUE(SameDouble(ours, static_cast<double>(ToHardware(x)))) << "x87: " << Describe(x);
@@ -282,13 +273,44 @@ TEST(RoundToDouble, GivesTheNearestDoubleAndOverflowsBeyondIt) {
     }
 }
 
-TEST(RoundToDouble, TheOverflowEdgeIsHalfAnUnitAboveTheLargestDouble) {
-    // 2^1024 − 2^970 is the tie between the largest double and 2^1024.
+// The overflow is a value of the arithmetic, an infinity; storing a value as
+// the calculation does turns it into the user's error. 2^1024 − 2^970 is the
+// tie between the largest double and 2^1024.
+TEST(RoundToDouble, TheOverflowEdgeGivesAnInfinityThatStoringReportsAsTheError) {
     const Extended tie = Extended::FromBits(false, kBias + 1023, 0xFFFFFFFFFFFFFC00u);
     const Extended below = Extended::FromBits(false, kBias + 1023, 0xFFFFFFFFFFFFFBFFu);
-    EXPECT_EQ(calc::RoundToDouble(below), std::numeric_limits<double>::max());
-    EXPECT_THROW(calc::RoundToDouble(tie), calc::CalcError);
-    EXPECT_THROW(calc::RoundToDouble(Extended::Infinity(true)), calc::CalcError);
+    constexpr double kMax = std::numeric_limits<double>::max();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        Extended value;
+        double rounded;
+    } rows[] = {
+        {"below the tie", below, kMax},
+        {"below the tie, negative", -below, -kMax},
+        {"the tie", tie, kInfinity},
+        {"the tie, negative", -tie, -kInfinity},
+        {"the largest extended", Extended::FromBits(false, kTopField, ~std::uint64_t{0}),
+         kInfinity},
+        {"an infinity", Extended::Infinity(false), kInfinity},
+        {"a negative infinity", Extended::Infinity(true), -kInfinity},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(SameDouble(calc::RoundToDouble(row.value), row.rounded));
+        if (std::isinf(row.rounded)) {
+            try {
+                calc::StoreAsDouble(row.value);
+                ADD_FAILURE() << "no error";
+            } catch (const calc::CalcError& error) {
+                EXPECT_EQ(error.kind(), calc::CalcErrorKind::Overflow);
+                EXPECT_EQ(error.message(), "Floating point overflow");
+            }
+        } else {
+            EXPECT_TRUE(SameDouble(calc::StoreAsDouble(row.value), row.rounded));
+        }
+    }
+    EXPECT_TRUE(std::isnan(calc::StoreAsDouble(Extended::NaN())));
 }
 
 TEST(FromDouble, EveryDoubleIsExactAndRoundsBackToItself) {
@@ -304,7 +326,7 @@ TEST(FromDouble, EveryDoubleIsExactAndRoundsBackToItself) {
             ASSERT_TRUE(x.IsNaN());
             continue;
         }
-        ASSERT_TRUE(SameDouble(RoundToDoubleOrInfinity(x), value)) << value;
+        ASSERT_TRUE(SameDouble(calc::RoundToDouble(x), value)) << value;
         ASSERT_TRUE(SameDouble(oracle::RoundToDouble(x), value)) << value;
 #ifdef TL494_TEST_AGAINST_X87
         ASSERT_TRUE(Same(x, FromHardware(static_cast<long double>(value)))) << value;
@@ -320,6 +342,55 @@ TEST(FromUnsigned, EveryIntegerIsExact) {
         ASSERT_EQ(calc::ToUnsigned(x), n);
         ASSERT_TRUE(Same(x, oracle::Nearest(std::to_string(n)))) << n;
     }
+}
+
+// ToUnsigned and BinaryExponent state their ranges; a value outside them is a
+// caller's fault that the assertions stop, where they are compiled in, before
+// it becomes an out-of-range shift.
+TEST(PreconditionsDeathTest, ValuesOutsideTheRangeStopAtTheAssertion) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are compiled out";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const Extended twoTo64 = Extended::FromBits(false, kBias + 64, Extended::kIntegerBit);
+    const struct {
+        const char* name;
+        Extended value;
+    } notUnsigned[] = {
+        {"0.3", oracle::Nearest("0.3")},
+        {"2.5", oracle::Nearest("2.5")},
+        {"the smallest subnormal", Extended::FromBits(false, 0, 1)},
+        {"-1", -Extended::FromUnsigned(1)},
+        {"2^64", twoTo64},
+        {"an infinity", Extended::Infinity(false)},
+        {"NaN", Extended::NaN()},
+    };
+    for (const auto& row : notUnsigned) {
+        SCOPED_TRACE(row.name);
+        EXPECT_FALSE(calc::IsUnsignedInteger(row.value));
+        EXPECT_DEATH(calc::ToUnsigned(row.value), "IsUnsignedInteger");
+    }
+    for (const Extended value :
+         {Extended(), -Extended(), Extended::Infinity(true), Extended::NaN()}) {
+        SCOPED_TRACE(Describe(value));
+        EXPECT_DEATH(calc::BinaryExponent(value), "IsZero");
+    }
+#endif
+}
+
+// The edges of ToUnsigned's range, and BinaryExponent on the smallest and
+// largest finite values.
+TEST(Preconditions, TheEdgesOfTheRangesAreAccepted) {
+    constexpr std::uint64_t kLargest = ~std::uint64_t{0};
+    for (const std::uint64_t n : {std::uint64_t{0}, std::uint64_t{1}, kLargest}) {
+        const Extended value = Extended::FromUnsigned(n);
+        ASSERT_TRUE(calc::IsUnsignedInteger(value)) << n;
+        EXPECT_EQ(calc::ToUnsigned(value), n);
+    }
+    EXPECT_TRUE(calc::IsUnsignedInteger(-Extended()));
+    EXPECT_EQ(calc::ToUnsigned(-Extended()), 0u);
+    EXPECT_EQ(calc::BinaryExponent(Extended::FromBits(false, 0, 1)), -16445);
+    EXPECT_EQ(calc::BinaryExponent(Extended::FromBits(true, kTopField, kLargest)), 16383);
 }
 
 // Every constant is the extended value nearest to its decimal value, as MPFR

@@ -155,10 +155,10 @@ TEST_P(AcceptedText, GivesItsValueAndWithAMinusItsNegative) {
     Extended value;
     ASSERT_NO_THROW(value = ParseDecimalText(text(), separator()));
     if (std::isinf(row().value)) {
-        ExpectCalcError([&] { calc::RoundToDouble(value); }, CalcErrorKind::Overflow,
+        ExpectCalcError([&] { calc::StoreAsDouble(value); }, CalcErrorKind::Overflow,
                         "Floating point overflow");
     } else {
-        EXPECT_EQ(calc::RoundToDouble(value), row().value);
+        EXPECT_EQ(calc::StoreAsDouble(value), row().value);
     }
     if (const std::string minus = negated(); !minus.empty()) {
         EXPECT_EQ(ParseDecimalText(minus, separator()), -value) << Shown(minus);

@@ -1,5 +1,7 @@
 // tl494-calc as a user and a script run it: what it prints, on which stream,
 // and its exit status; and its JSON read back.
+#include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cerrno>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -19,48 +22,73 @@ extern char** environ;
 namespace {
 
 struct Outcome {
-    int status = -1;
+    int status = -1;  // the exit status; -1 when it did not start or did not exit
     std::string out;
     std::string err;
 };
 
-std::string ReadAll(int fd) {
-    std::string text;
-    std::array<char, 4096> buffer;
-    for (ssize_t n; (n = read(fd, buffer.data(), buffer.size())) > 0;) {
-        text.append(buffer.data(), static_cast<std::size_t>(n));
+// Reads both pipes as the child fills them, whichever it writes to, until
+// both are at their end: a child blocked on a full pipe of one stream can
+// never wait for us reading the other.
+void ReadBoth(int out_fd, int err_fd, Outcome& run) {
+    std::array<pollfd, 2> pipes{{{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}}};
+    std::array<std::string*, 2> texts{&run.out, &run.err};
+    std::array<char, 65536> buffer;
+    for (int open = 2; open > 0;) {
+        if (poll(pipes.data(), pipes.size(), -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            break;
+        }
+        for (std::size_t i = 0; i < pipes.size(); ++i) {
+            if (pipes[i].fd < 0 || pipes[i].revents == 0) {
+                continue;
+            }
+            const ssize_t n = read(pipes[i].fd, buffer.data(), buffer.size());
+            if (n > 0) {
+                texts[i]->append(buffer.data(), static_cast<std::size_t>(n));
+            } else if (n == 0 || errno != EINTR) {
+                pipes[i].fd = -1;  // poll skips it from now on
+                --open;
+            }
+        }
     }
-    close(fd);
-    return text;
 }
 
-// Runs tl494-calc with `arguments`, its two outputs captured.
-Outcome Calc(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv{const_cast<char*>(TL494_CALC)};
+// Runs `program` with `arguments`, its two outputs captured.
+Outcome RunProgram(const char* program, const std::vector<std::string>& arguments) {
+    std::vector<char*> argv{const_cast<char*>(program)};
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
+    Outcome run;
     int out[2];
     int err[2];
-    if (pipe(out) != 0 || pipe(err) != 0) {
-        return {};
+    if (pipe2(out, O_CLOEXEC) != 0) {
+        return run;
     }
+    if (pipe2(err, O_CLOEXEC) != 0) {
+        close(out[0]);
+        close(out[1]);
+        return run;
+    }
+    // The child's copies lose O_CLOEXEC; the read ends close at exec.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addclose(&actions, err[0]);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, TL494_CALC, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     close(err[1]);
-    Outcome run;
-    // Both outputs are small; the error output is read after the standard one.
-    run.out = ReadAll(out[0]);
-    run.err = ReadAll(err[0]);
+    if (spawned == 0) {
+        ReadBoth(out[0], err[0], run);
+    }
+    close(out[0]);
+    close(err[0]);
     int status = 0;
     if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
         run.status = WEXITSTATUS(status);
@@ -68,64 +96,224 @@ Outcome Calc(const std::vector<std::string>& arguments) {
     return run;
 }
 
+Outcome Calc(const std::vector<std::string>& arguments) {
+    return RunProgram(TL494_CALC, arguments);
+}
+
+// A child that fills both pipes many times over, the error stream first, is
+// read whole: the runner cannot dead-lock on either stream.
+TEST(Runner, ReadsBothStreamsWhateverTheirSizeAndOrder) {
+    const Outcome run = RunProgram("/bin/sh", {"-c",
+                                               "head -c 300000 /dev/zero | tr '\\0' e >&2; "
+                                               "head -c 200000 /dev/zero | tr '\\0' o; "
+                                               "echo tail >&2; exit 3"});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.out, std::string(200000, 'o'));
+    EXPECT_EQ(run.err, std::string(300000, 'e') + "tail\n");
+}
+
 struct Row {
     const char* name;
     std::vector<std::string> arguments;
     int status;
-    std::vector<std::string> out;  // each must be in the standard output
-    std::vector<std::string> err;  // each must be in the error output
+    std::vector<std::string> out;          // each must be in the standard output
+    std::vector<std::string> err;          // each must be in the error output
+    std::vector<std::string> absent = {};  // none may be in either
 };
 void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
+const std::string kOhm = "\xCE\xA9";
+const std::string kMicro = "\xC2\xB5";
+
 std::vector<Row> Rows() {
+    const std::string hundredThousandDigits(100000, '1');
     return {
         {"WorkedFrequency",
          {"freq", "4k7", "10n"},
          0,
-         {"f = 23404.2553191489 Hz (23.4043 kHz)"},
+         {"RT = 4.7 k" + kOhm +
+          ", CT = 10 nF, constant 1.1\n"
+          "f = 23404.2553191489 Hz (23.4043 kHz)\n"
+          "period = 42.7273 " +
+          kMicro + "s\n"},
          {}},
-        {"PushPull",
+        {"PushPullGivesEachOutputsFrequencyAndTime",
          {"freq", "4.7k", "10nF", "--push-pull"},
          0,
-         {"f = 23404.2553191489 Hz", "each output (push-pull) = 11702.1276595745 Hz (11.7021 kHz)"},
+         {"f = 23404.2553191489 Hz",
+          "each output (push-pull) = 11702.1276595745 Hz (11.7021 kHz)\n"
+          "each output's period = 85.4545 " +
+              kMicro + "s, on for at most 42.7273 " + kMicro +
+              "s (one oscillator period, less the dead time)"},
          {}},
         {"ConstantOne",
          {"freq", "10k", "10n", "--constant", "1.0"},
          0,
          {"f = 10000 Hz (10 kHz)"},
          {}},
+        {"TolerancesGiveTheRange",
+         {"freq", "4k7", "10n", "--rt-tol", "1%", "--ct-tol", "5"},
+         0,
+         {"RT = 4.7 k" + kOhm +
+              " \xC2\xB1"
+              "1 %, CT = 10 nF \xC2\xB1"
+              "5 %, constant 1.1\n",
+          "f min = 22.0691 kHz (-5.70 %), f max = 24.8849 kHz (+6.33 %)\n",
+          "period = 42.7273 " + kMicro + "s, from 40.185 " + kMicro + "s to 45.3123 " + kMicro +
+              "s"},
+         {}},
+        {"ControllersSpreadAndDrift",
+         {"freq", "4k7", "10n", "--ic-spread", "3"},
+         0,
+         {"TL494 3 \xCF\x83 and drift \xC2\xB1"
+          "31 %",
+          "f min = 16.1489 kHz (-31.00 %)", "f max = 30.6596 kHz (+31.00 %)"},
+         {}},
         {"SolveForRt",
          {"solve", "20k", "--ct", "1n"},
          0,
-         {"exact       55 k\xCE\xA9", "E24  below  51 k\xCE\xA9", "+7.84 %",
-          "E24  above  56 k\xCE\xA9", "-1.79 %"},
+         {"exact       55 k" + kOhm + "\n", "E24  below  51 k" + kOhm, "+7.84 %",
+          "E24  above  56 k" + kOhm, "-1.79 %"},
          {}},
-        {"SolveForCtInE6",
+        {"ExactPreferredValueIsOneLine",
+         {"solve", "20k", "--ct", "5n"},
+         0,
+         {"  exact, E24  11 k" + kOhm + "        f = 20 kHz       +0.00 %\n"},
+         {},
+         {"below", "above"}},
+        {"SolveForCtInE6WritesNanofarads",
          {"solve", "20kHz", "--rt", "10k", "--series", "E6"},
          0,
-         {"exact       5.5 nF", "E6   below  4.7 nF", "E6   above  6.8 nF"},
+         {"exact       5.5 nF\n", "E6   below  4.7 nF", "E6   above  6.8 nF"},
+         {},
+         {"E-9"}},
+        {"ExactValueWithMoreDigits",
+         {"solve", "20k", "--ct", "3n"},
+         0,
+         {"exact       18.3333 k" + kOhm + "   (18.3333333333333 k" + kOhm + ")"},
          {}},
-        {"SolvePairsPushPull",
+        {"SeriesOfTheSolvedPart",
+         {"solve", "20k", "--ct", "1n", "--rt-series", "E96", "--rt-tol", "1"},
+         0,
+         {"E96  below  54.9 k" + kOhm, "E96  above  56.2 k" + kOhm, "min "},
+         {}},
+        {"PairsShowEachProductOnce",
+         {"solve", "20k", "--count", "2"},
+         0,
+         {"Pairs for f = 20 kHz, RT in E24 and CT in E12, inside the recommended ranges",
+          "  RT 82 k" + kOhm +
+              "      CT 680 pF     f = 19.7274 kHz  -1.36 %  also RT/CT "
+              "68k/820p, 8.2k/6.8n, 6.8k/8.2n\n"},
+         {}},
+        {"PairsWithSeparateSeriesAndTolerances",
+         {"solve", "20k", "--series", "E24", "--rt-series", "E96", "--ct-series", "E6", "--rt-tol",
+          "1%", "--ct-tol", "5%", "--count", "1"},
+         0,
+         {"RT in E96 and CT in E6", "RT 54.9 k" + kOhm +
+                                        "    CT 1 nF       f = 20.0364 kHz  "
+                                        "+0.18 %  min 18.8934 kHz, max 21.304 kHz"},
+         {}},
+        {"PairsWithinBounds",
+         {"solve", "20k", "--ct-min", "1n", "--count", "1"},
+         0,
+         {"CT in E12 from 1 nF to 10 " + kMicro + "F", "  RT 8.2 k" + kOhm + "     CT 6.8 nF"},
+         {}},
+        {"PairsPushPull",
          {"solve", "100k", "--push-pull", "--count", "3"},
          0,
-         {"Pairs for f = 200 kHz, each output 100 kHz", "RT 8.2 k\xCE\xA9", "CT 680 pF"},
+         {"Pairs for f = 200 kHz, each output 100 kHz", "RT 8.2 k" + kOhm, "CT 680 pF"},
          {}},
+        // Every pair is in the running, however far from the exact value.
+        {"PairFarFromTheExactValue",
+         {"solve", "3674.8", "--series", "E6", "--count", "100"},
+         0,
+         {"  RT 68 k" + kOhm +
+              "      CT 6.8 nF     f = 2.37889 kHz  -35.26 %  also RT/CT "
+              "6.8k/68n\n",
+          "  RT 220 k" + kOhm + "     CT 1 nF       f = 5 kHz        +36.06 %"},
+         {}},
+        {"PairBelowTheRecommendedFrequency",
+         {"solve", "0.2"},
+         0,
+         {"  RT 470 k" + kOhm + "     CT 10 " + kMicro + "F      f = 234.043 mHz  +17.02 %\n"},
+         {"warning: the oscillator's frequency f = 200 mHz is outside the recommended 1 kHz to "
+          "300 kHz"}},
+        {"NoPreferredValueInsideTheBounds",
+         {"solve", "20k", "--ct-series", "E6", "--ct-min", "480p", "--ct-max", "670p"},
+         1,
+         {},
+         {"tl494-calc: no value of E6 lies in CT from 480 pF to 670 pF"}},
         {"OutsideTheRangesWarns",
          {"freq", "1k", "100p"},
          0,
          {"f = 11000000 Hz"},
-         {"warning: RT = 1 k\xCE\xA9 is outside the recommended 1.8 k\xCE\xA9 to 500 k\xCE\xA9",
-          "warning: CT = 100 pF is outside", "warning: f = 11 MHz is outside"}},
-        {"ZeroIsTheWindowsDivisionByZero",
+         {"warning: RT = 1 k" + kOhm + " is outside the recommended 1.8 k" + kOhm + " to 500 k" +
+              kOhm,
+          "warning: CT = 100 pF is outside",
+          "warning: the oscillator's frequency f = 11 MHz is outside the recommended 1 kHz to "
+          "300 kHz\n"}},
+        {"BelowOneKilohertzWarns",
+         {"freq", "100k", "10u"},
+         0,
+         {"f = 1.1 Hz"},
+         {"warning: the oscillator's frequency f = 1.1 Hz is outside the recommended 1 kHz"}},
+        {"PushPullWarningIsAboutTheOscillator",
+         {"solve", "200k", "--push-pull", "--count", "1"},
+         0,
+         {},
+         {"warning: the oscillator's frequency f = 400 kHz is outside the recommended 1 kHz to "
+          "300 kHz (in push-pull mode each output runs at half of it)"}},
+        {"ExtremeValuesInScientificForm",
+         {"freq", "1e300", "1e-300"},
+         0,
+         {"RT = 1E300 " + kOhm + ", CT = 1E-300 F, constant 1.1\n"},
+         {"warning: RT = 1E300 " + kOhm + " is outside", "warning: CT = 1E-300 F is outside"}},
+        {"TinyFrequencyInScientificForm",
+         {"freq", "1e20", "1m"},
+         0,
+         {"f = 1.1E-17 Hz (1.1E-17 Hz)\n"},
+         {"warning: the oscillator's frequency f = 1.1E-17 Hz is outside"}},
+        {"GigaReadsBack",
+         {"freq", "1G", "1n"},
+         0,
+         {"RT = 1 G" + kOhm},
+         {"warning: RT = 1 G" + kOhm + " is outside"}},
+        {"ZeroNamesTheArgument",
          {"freq", "0", "10n"},
          1,
          {},
-         {"tl494-calc: Floating point division by zero."}},
-        {"OverflowIsTheWindowsOverflow",
+         {"tl494-calc: RT '0' is zero: Floating point division by zero.\n"},
+         {"warning"}},
+        {"ZeroFrequencyNamesTheArgument",
+         {"solve", "0", "--ct", "1n"},
+         1,
+         {},
+         {"tl494-calc: FREQ '0' is zero: Floating point division by zero.\n"}},
+        {"OverflowNamesTheArguments",
          {"freq", "1e-300", "1e-300"},
          1,
          {},
-         {"tl494-calc: Floating point overflow."}},
+         {"tl494-calc: f of RT '1e-300' and CT '1e-300' is too large for the calculation: "
+          "Floating point overflow.\n"}},
+        {"HugeArgumentIsQuotedShortened",
+         {"freq", hundredThousandDigits, "10n"},
+         1,
+         {},
+         {"tl494-calc: RT '111111111111111111\xE2\x80\xA6"
+          "111111111111111111' (100000 "
+          "characters) is too large for the calculation: Floating point overflow.\n"},
+         {"e0", "warning"}},
+        {"LongValueIsCalculated",
+         {"freq", "4.7" + std::string(1000, '0') + "k", "10n"},
+         0,
+         {"f = 23404.2553191489 Hz"},
+         {}},
+        {"ControlCharactersAreWrittenOut",
+         {"freq", "4k7\x1B[31m", "10n"},
+         2,
+         {},
+         {"RT: '4k7<U+001B>[31m' is not a resistance"},
+         {"\x1B"}},
         {"CommaIsAUsageError",
          {"freq", "4,7k", "10n"},
          2,
@@ -136,18 +324,109 @@ std::vector<Row> Rows() {
          2,
          {},
          {"--ct: '10nH' is not a capacitance"}},
+        {"EmptyCtIsAUsageError",
+         {"solve", "20k", "--ct", ""},
+         2,
+         {},
+         {"--ct: '' is not a capacitance"}},
+        {"EmptyRtIsAUsageError",
+         {"solve", "20k", "--rt", ""},
+         2,
+         {},
+         {"--rt: '' is not a resistance"}},
+        {"MissingValueIsAUsageError", {"solve", "20k", "--ct"}, 2, {}, {"--ct: ''"}},
         {"BothPartsIsAUsageError",
          {"solve", "20k", "--ct", "1n", "--rt", "10k"},
          2,
          {},
-         {"excludes"}},
+         {"--ct and --rt cannot go together"}},
+        {"TwiceIsAUsageError",
+         {"solve", "20k", "--ct", "1n", "--ct", "2n"},
+         2,
+         {},
+         {"--ct is given 2 times: give it once"}},
+        {"CountWithAPartIsAUsageError",
+         {"solve", "20k", "--ct", "1n", "--count", "3"},
+         2,
+         {},
+         {"--count is for pairs: it cannot go with --ct"}},
+        {"BoundWithAPartIsAUsageError",
+         {"solve", "20k", "--rt", "10k", "--ct-min", "1n"},
+         2,
+         {},
+         {"--ct-min is for pairs: it cannot go with --rt"}},
+        {"SeriesOfTheGivenPartIsAUsageError",
+         {"solve", "20k", "--ct", "1n", "--ct-series", "E6"},
+         2,
+         {},
+         {"--ct-series cannot go with --ct: that part is given"}},
+        {"CountInScientificFormIsAUsageError",
+         {"solve", "20k", "--count", "1e1"},
+         2,
+         {},
+         {"--count: '1e1' is not a whole number from 1 to 100"}},
+        {"CountInHexadecimalIsAUsageError",
+         {"solve", "20k", "--count", "0x10"},
+         2,
+         {},
+         {"--count: '0x10' is not a whole number from 1 to 100"}},
+        {"CountAboveTheLimitIsAUsageError",
+         {"solve", "20k", "--count", "101"},
+         2,
+         {},
+         {"--count: '101' is not a whole number from 1 to 100"}},
+        {"BoundsTheWrongWayRoundIsAUsageError",
+         {"solve", "20k", "--ct-min", "2n", "--ct-max", "1n"},
+         2,
+         {},
+         {"--ct-min = 2 nF is above --ct-max 1 nF"}},
+        {"BoundAboveTheOtherDefaultIsAUsageError",
+         {"solve", "20k", "--rt-min", "1M"},
+         2,
+         {},
+         {"--rt-min = 1 M" + kOhm + " is above the recommended maximum 500 k" + kOhm},
+         {"warning"}},
+        {"BoundsOutsideTheRecommendedRangeWarn",
+         {"solve", "20k", "--rt-min", "1M", "--rt-max", "2M", "--count", "1"},
+         0,
+         {"RT in E24 from 1 M" + kOhm + " to 2 M" + kOhm, "  RT 1 M" + kOhm + "       CT 470 pF"},
+         {"warning: --rt-min = 1 M" + kOhm + " is outside the recommended",
+          "warning: --rt-max = 2 M" + kOhm + " is outside the recommended"}},
+        {"ToleranceOfAHundredIsAUsageError",
+         {"freq", "4k7", "10n", "--ct-tol", "100%"},
+         2,
+         {},
+         {"--ct-tol: '100%' is not a tolerance in percent below 100"}},
+        {"TooManyStandardDeviationsIsAUsageError",
+         {"freq", "4k7", "10n", "--ic-spread", "10"},
+         2,
+         {},
+         {"--ic-spread: '10' is not a number of standard deviations from 0 to 9"}},
         {"UnknownSeriesIsAUsageError",
          {"solve", "20k", "--ct", "1n", "--series", "E7"},
          2,
          {},
-         {"E7"}},
-        {"NoCommandIsAUsageError", {}, 2, {}, {"A subcommand is required"}},
-        {"Help", {"--help"}, 0, {"Usage: tl494-calc", "freq", "solve"}, {}},
+         {"--series: 'E7' is not one of E6, E12, E24, E48, E96 and E192"}},
+        {"UnknownConstantIsAUsageError",
+         {"freq", "4k7", "10n", "--constant", "2"},
+         2,
+         {},
+         {"--constant: '2' is not 1.1 or 1.0"}},
+        {"UnknownOptionIsNamed", {"--bogus"}, 2, {}, {"tl494-calc: unknown option '--bogus'\n"}},
+        {"UnknownOptionOfACommandIsNamed",
+         {"solve", "20k", "--bogus"},
+         2,
+         {},
+         {"tl494-calc: unknown option '--bogus'\n"}},
+        {"UnknownCommandIsNamed",
+         {"bogus"},
+         2,
+         {},
+         {"unknown command 'bogus': give freq or solve"}},
+        {"ExtraArgumentIsNamed", {"solve", "20k", "30k"}, 2, {}, {"unexpected argument '30k'"}},
+        {"MissingArgumentIsNamed", {"freq", "4k7"}, 2, {}, {"freq needs RT and CT"}},
+        {"NoCommandIsAUsageError", {}, 2, {}, {"give a command: freq or solve"}},
+        {"Help", {"--help"}, 0, {"Usage: tl494-calc [OPTIONS] COMMAND", "freq", "solve"}, {}},
     };
 }
 
@@ -165,6 +444,10 @@ TEST_P(CalcCommand, PrintsAndExitsAsExpected) {
         EXPECT_NE(run.err.find(text), std::string::npos) << "stderr lacks '" << text << "':\n"
                                                          << run.err;
     }
+    for (const std::string& text : row.absent) {
+        EXPECT_EQ((run.out + run.err).find(text), std::string::npos) << "'" << text << "' in:\n"
+                                                                     << run.out << run.err;
+    }
     if (row.err.empty()) {
         EXPECT_EQ(run.err, "");
     }
@@ -174,6 +457,79 @@ INSTANTIATE_TEST_SUITE_P(Rows, CalcCommand, ::testing::ValuesIn(Rows()),
                          [](const ::testing::TestParamInfo<Row>& row) {
                              return std::string(row.param.name);
                          });
+
+// Every usage error is the tool's own wording: one line naming the problem,
+// and the pointer to --help; none of the parser's phrases.
+TEST(Usage, ErrorsAreWordedByTheTool) {
+    const std::vector<std::vector<std::string>> wrong = {
+        {},
+        {"--bogus"},
+        {"freq"},
+        {"freq", "4k7", "10n", "5"},
+        {"freq", "4k7", "10n", "--json=yes"},
+        {"solve", "20k", "--ct", "1n", "--ct", "2n"},
+        {"solve", "20k", "--ct", "1n", "--rt", "1k"},
+        {"solve", "20k", "--count=5", "--count", "6"},
+        {"solve", "20k", "--series", "e6"},
+        {"solve", "20k", "--count", "-1"},
+        {"solve", "20k", "--constant"},
+        {"solve", "--rt-tol"},
+    };
+    const char* parserPhrases[] = {"required but received",
+                                   "following argument",
+                                   "is required",
+                                   "not in {",
+                                   "Excludes",
+                                   "excludes",
+                                   "Could not convert",
+                                   "subcommand",
+                                   "Expected",
+                                   "TEXT",
+                                   "INT"};
+    for (const auto& arguments : wrong) {
+        const Outcome run = Calc(arguments);
+        std::string shown;
+        for (const std::string& argument : arguments) {
+            shown += argument + " ";
+        }
+        EXPECT_EQ(run.status, 2) << shown;
+        EXPECT_EQ(run.err.rfind("tl494-calc: ", 0), 0u) << shown << run.err;
+        EXPECT_NE(run.err.find("\nRun 'tl494-calc --help' for more.\n"), std::string::npos)
+            << shown;
+        for (const char* phrase : parserPhrases) {
+            EXPECT_EQ(run.err.find(phrase), std::string::npos) << shown << run.err;
+        }
+    }
+}
+
+// The help of each command fits 80 columns and shows every option.
+TEST(Help, FitsEightyColumnsAndShowsEveryOption) {
+    const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> helps = {
+        {{"--help"}, {"freq", "solve", "--version", "-h,--help"}},
+        {{"freq", "--help"},
+         {"RT", "CT", "--push-pull", "--constant", "--rt-tol", "--ct-tol", "--ic-spread",
+          "--json"}},
+        {{"solve", "--help"},
+         {"FREQ", "--ct", "--rt", "--series", "--rt-series", "--ct-series", "--count", "--rt-min",
+          "--rt-max", "--ct-min", "--ct-max", "--push-pull", "--constant", "--rt-tol", "--ct-tol",
+          "--ic-spread", "--json"}},
+    };
+    for (const auto& [arguments, options] : helps) {
+        const Outcome run = Calc(arguments);
+        EXPECT_EQ(run.status, 0);
+        std::istringstream lines(run.out);
+        for (std::string line; std::getline(lines, line);) {
+            std::size_t characters = 0;
+            for (const char byte : line) {
+                characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
+            }
+            EXPECT_LE(characters, 80u) << line;
+        }
+        for (const std::string& option : options) {
+            EXPECT_NE(run.out.find("  " + option), std::string::npos) << option;
+        }
+    }
+}
 
 std::vector<nlohmann::json> Lines(const std::string& text) {
     std::vector<nlohmann::json> objects;
@@ -196,8 +552,28 @@ TEST(Json, AFrequencyIsOneObjectWithNamedFieldsAndUnits) {
     EXPECT_EQ(f["constant"], 1.1);
     EXPECT_EQ(f["frequency_text"], "23404.2553191489");
     EXPECT_DOUBLE_EQ(f["frequency_hz"].get<double>(), 23404.255319148935);
+    // Without tolerances the three figures are one.
+    EXPECT_EQ(f["frequency_min_hz"], f["frequency_hz"]);
+    EXPECT_EQ(f["frequency_max_hz"], f["frequency_hz"]);
+    EXPECT_DOUBLE_EQ(f["period_s"].get<double>(), 4.7e-5 / 1.1);
     EXPECT_EQ(f["push_pull"], true);
     EXPECT_EQ(f["output_frequency_hz"].get<double>() * 2, f["frequency_hz"].get<double>());
+    EXPECT_EQ(f["output_on_time_max_s"], f["period_s"]);
+    EXPECT_EQ(f["output_period_s"].get<double>(), 2 * f["period_s"].get<double>());
+    EXPECT_TRUE(f["ic_spread_sigmas"].is_null());
+}
+
+TEST(Json, TolerancesGiveMinimumNominalAndMaximum) {
+    const Outcome run = Calc(
+        {"freq", "4k7", "10n", "--rt-tol", "1", "--ct-tol", "5%", "--ic-spread", "2", "--json"});
+    ASSERT_EQ(run.status, 0);
+    const auto f = Lines(run.out).at(0);
+    EXPECT_EQ(f["rt_tolerance_percent"], 1.0);
+    EXPECT_EQ(f["ct_tolerance_percent"], 5.0);
+    EXPECT_EQ(f["ic_spread_sigmas"], 2.0);
+    const double nominal = 1.1 / (4700 * 1e-8);
+    EXPECT_NEAR(f["frequency_min_hz"].get<double>(), nominal * (1 - 0.21) / (1.01 * 1.05), 1e-9);
+    EXPECT_NEAR(f["frequency_max_hz"].get<double>(), nominal * (1 + 0.21) / (0.99 * 0.95), 1e-9);
 }
 
 TEST(Json, ASolutionIsOneObjectPerResult) {
@@ -206,6 +582,7 @@ TEST(Json, ASolutionIsOneObjectPerResult) {
     const auto objects = Lines(run.out);
     ASSERT_EQ(objects.size(), 3u);
     EXPECT_EQ(objects[0]["result"], "exact");
+    EXPECT_EQ(objects[0]["preferred"], false);
     EXPECT_DOUBLE_EQ(objects[0]["rt_ohm"].get<double>(), 55000);
     EXPECT_EQ(objects[1]["result"], "below");
     EXPECT_EQ(objects[1]["series"], "E24");
@@ -215,7 +592,19 @@ TEST(Json, ASolutionIsOneObjectPerResult) {
     EXPECT_EQ(objects[2]["rt_ohm"], 56000.0);
 }
 
-TEST(Json, PairsAreRankedObjects) {
+TEST(Json, AnExactPreferredValueIsOneResult) {
+    const Outcome run = Calc({"solve", "20k", "--ct", "5n", "--json"});
+    ASSERT_EQ(run.status, 0);
+    const auto objects = Lines(run.out);
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0]["result"], "exact");
+    EXPECT_EQ(objects[0]["preferred"], true);
+    EXPECT_EQ(objects[1]["result"], "preferred");
+    EXPECT_EQ(objects[1]["rt_ohm"], 11000.0);
+    EXPECT_EQ(objects[1]["error_percent"], 0.0);
+}
+
+TEST(Json, PairsAreRankedObjectsWithTheirAlternatives) {
     const Outcome run = Calc({"solve", "100k", "--push-pull", "--json"});
     ASSERT_EQ(run.status, 0);
     const auto objects = Lines(run.out);
@@ -227,6 +616,30 @@ TEST(Json, PairsAreRankedObjects) {
         const double error = std::abs(objects[i]["error_percent"].get<double>());
         EXPECT_GE(error, last);
         last = error;
+        // The same product, so the same error.
+        const double product =
+            objects[i]["rt_ohm"].get<double>() * objects[i]["ct_farad"].get<double>();
+        for (const auto& other : objects[i]["alternatives"]) {
+            EXPECT_NEAR(other["rt_ohm"].get<double>() * other["ct_farad"].get<double>() / product,
+                        1, 1e-15);
+        }
+    }
+    const auto first = Lines(Calc({"solve", "20k", "--json"}).out).at(0);
+    const auto& twoProducts = first["alternatives"];
+    ASSERT_EQ(twoProducts.size(), 3u);
+    EXPECT_EQ(twoProducts[0]["rt_ohm"], 68000.0);
+    EXPECT_EQ(twoProducts[0]["ct_farad"], 8.2e-10);
+}
+
+// As many products as asked for, each at least as good as the next.
+TEST(Json, AHundredPairsAreAHundredProductsInOrder) {
+    const Outcome run = Calc({"solve", "2.81", "--series", "E24", "--count", "100", "--json"});
+    ASSERT_EQ(run.status, 0);
+    const auto objects = Lines(run.out);
+    ASSERT_EQ(objects.size(), 100u);
+    for (std::size_t i = 1; i < objects.size(); ++i) {
+        EXPECT_LE(std::abs(objects[i - 1]["error_percent"].get<double>()),
+                  std::abs(objects[i]["error_percent"].get<double>()));
     }
 }
 

@@ -12,7 +12,7 @@ start_app "$exe" C.UTF-8
 
 # The unit buttons are 113 pixels wide (at 96 per inch); the caption ends
 # well before that. A click near the right edge checks the button.
-read -r x y w h < <(control extents "radio button" "Нанофарады")
+read -r x y w h < <(control extents "radio button" "Нанофарады") || fail "no Нанофарады on the screen"
 "$XDOTOOL" mousemove --sync "$((x + 110))" "$((y + h / 2))" click 1
 wait_until eval '[[ "$(control checked "radio button" "Нанофарады")" == 1 ]]' ||
     fail "a click 110 pixels into Нанофарады did not check it"
@@ -44,17 +44,15 @@ ok "a paste of 32,768 characters is calculated whole"
 # A megabyte of text in R =: the error box quotes it shortened, stays inside
 # the screen area with OK visible, and OK closes it.
 huge_error_fits() {  # WHAT
-    local box frame left right top bottom x y w h area
+    local box frame area button
     paste_into "R ="
     click "push button" "Рассчитать"
     box=$(window_named "$app" tl494) || fail "no error box for $1"
-    read -r x y w h < <(client_geometry "$box")
-    read -r left right top bottom < <("$XPROP" -id "$box" _NET_FRAME_EXTENTS | tr -d ',' |
-                                      awk '{print $3, $4, $5, $6}')
-    frame="$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+    frame=$(frame_geometry "$box")
     area=$(work_area)
     inside "$frame" "$area" || fail "the error box for $1 ($frame) leaves the screen area ($area)"
-    inside "$(control extents "push button" "OK")" "$frame" || fail "OK is not inside the box for $1"
+    button=$(control extents "push button" "OK") || fail "no OK on the screen in the box for $1"
+    inside "$button" "$frame" || fail "OK ($button) is not inside the box for $1 ($frame)"
     click "push button" "OK"
     gone "$box" || fail "OK did not close the box for $1"
     kill -0 "$app" || fail "the program ended"

@@ -17,9 +17,10 @@ expect_position() {  # WINDOW "x y" WHAT
 # An ordinary frame: the Motif hints ask for minimise and maximise (their
 # functions 8 and 16, their buttons 0x20 and 0x40) as well as the rest.
 expect_ordinary_frame() {  # WINDOW WHAT
-    local flags functions decorations
-    read -r flags functions decorations < <("$XPROP" -id "$1" _MOTIF_WM_HINTS | tr -d ',' |
-                                            awk '{print $3, $4, $5}')
+    local flags=0 functions=0 decorations=0 hints
+    if hints=$(property_now "$1" _MOTIF_WM_HINTS); then
+        read -r flags functions decorations _ <<<"$hints"
+    fi
     ((flags == 0 || ((functions & 0x18) == 0x18 && (decorations & 0x60) == 0x60))) ||
         fail "$2 has no minimise or maximise box (Motif hints $flags $functions $decorations)"
 }

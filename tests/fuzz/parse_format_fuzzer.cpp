@@ -83,17 +83,17 @@ void CheckParse(std::string_view text, char separator) {
         Fail("value differs from the model", text);
     }
     const double rounded = oracle::RoundToDouble(value);
+    if (calc::bit_cast<std::uint64_t>(calc::RoundToDouble(value)) !=
+        calc::bit_cast<std::uint64_t>(rounded)) {
+        Fail("rounding to double differs from the model", text);
+    }
     if (std::isinf(rounded)) {
         try {
-            calc::RoundToDouble(value);
-            Fail("no overflow when rounding to double", text);
+            calc::StoreAsDouble(value);
+            Fail("no overflow when storing as a double", text);
         } catch (const calc::CalcError&) {
         }
     } else {
-        if (calc::bit_cast<std::uint64_t>(calc::RoundToDouble(value)) !=
-            calc::bit_cast<std::uint64_t>(rounded)) {
-            Fail("rounding to double differs from the model", text);
-        }
         CheckFormat(rounded, separator);
     }
 }

@@ -28,14 +28,24 @@ fi
 echo "ok: lintian --pedantic -I reports no hardening tag"
 
 # A tl494 the machine already has is the user's: it is neither replaced nor
-# removed.
-if dpkg-query -W -f='${Status}' tl494 2>/dev/null | grep -q "install ok installed"; then
+# removed. Unless this test installed it: a run stopped before it could
+# remove the package (a time limit ends it without clean-up) leaves its mark,
+# and the next run removes the package rather than skip for ever.
+mark=/var/tmp/tl494-package-test.installed
+installed() { dpkg-query -W -f='${Status}' tl494 2>/dev/null | grep -q "install ok installed"; }
+if installed && [[ -e $mark ]]; then
+    echo "note: removing the tl494 package an earlier run of this test left installed"
+    apt-get remove -y -qq tl494 >"$out/apt.log" 2>&1 || { cat "$out/apt.log"; exit 1; }
+fi
+rm -f "$mark"
+if installed; then
     echo "SKIP: a tl494 package is installed already; it is left as it is"
     exit 77
 fi
 
-apt-get install -y -qq "$deb" >"$out/apt.log" 2>&1 || { cat "$out/apt.log"; exit 1; }
-trap 'apt-get remove -y -qq tl494 >/dev/null 2>&1 || true; rm -rf "$out"' EXIT
+touch "$mark"
+apt-get install -y -qq "$deb" >"$out/apt.log" 2>&1 || { cat "$out/apt.log"; rm -f "$mark"; exit 1; }
+trap 'apt-get remove -y -qq tl494 >/dev/null 2>&1 && rm -f "$mark"; rm -rf "$out"' EXIT
 for file in /usr/bin/tl494 /usr/share/applications/org.tl494.Calculator.desktop \
             /usr/share/metainfo/org.tl494.Calculator.metainfo.xml \
             /usr/share/icons/hicolor/32x32/apps/org.tl494.Calculator.png \

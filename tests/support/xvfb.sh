@@ -1,23 +1,25 @@
-# Sourced by scripts that need an X server of their own (Xvfb and xdpyinfo,
-# or the programs XVFB and XDPYINFO name).
+# Sourced by scripts that need an X server of their own (Xvfb, or the program
+# XVFB names).
 # start_xvfb LOG: starts Xvfb on a free display, exports DISPLAY and sets
-# XVFB_PID. A display counts as free when neither its socket nor its lock
-# exists and our own server stays up on it.
+# XVFB_PID; on failure says why (with the server's log) and returns 1.
+#
+# The server picks the display itself and writes its number to us once it
+# accepts connections (-displayfd), so nothing is guessed or polled. It runs
+# with -noreset: by default Xvfb resets whenever its last client leaves, and
+# refuses connections while it does, so a short-lived client (xdotool, xprop)
+# could make the next one fail.
 start_xvfb() {
-    local log=$1 n
-    for n in $(shuf -i 100-999 -n 40); do
-        [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-        "${XVFB:-Xvfb}" ":$n" -screen 0 1024x768x24 -nolisten tcp >"$log" 2>&1 &
-        XVFB_PID=$!
-        for _ in $(seq 100); do
-            kill -0 "$XVFB_PID" 2>/dev/null || break
-            if DISPLAY=":$n" "${XDPYINFO:-xdpyinfo}" >/dev/null 2>&1; then
-                export DISPLAY=":$n"
-                return 0
-            fi
-            sleep 0.05
-        done
+    local log=$1 fd number=""
+    exec {fd}< <(exec "${XVFB:-Xvfb}" -displayfd 1 -noreset -screen 0 1024x768x24 \
+                      -nolisten tcp 2>"$log")
+    XVFB_PID=$!
+    read -r -t 30 -u "$fd" number || true
+    exec {fd}<&-
+    if [[ ! "$number" =~ ^[0-9]+$ ]]; then
         kill "$XVFB_PID" 2>/dev/null || true
-    done
-    return 1
+        echo "Xvfb did not report a display within 30 s; its log:" >&2
+        cat "$log" >&2
+        return 1
+    fi
+    export DISPLAY=":$number"
 }

@@ -33,8 +33,9 @@ public slots:
     void open(const QUrl& url) { urls << url; }
 };
 
-// Runs `check` on the first modal window shown while `action` runs, then
-// closes it with `close`; fails if none is shown within a few seconds.
+// Runs `check` on the first modal window shown while `action` runs, once it
+// is the active window (until then the focus is still the main window's), then
+// closes it with `close`; fails if none becomes active within a few seconds.
 template <typename Action, typename Check, typename Close>
 bool WhileModal(Action action, Check check, Close close) {
     bool seen = false;
@@ -42,7 +43,7 @@ bool WhileModal(Action action, Check check, Close close) {
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            if (!seen && dialog->isVisible() && QApplication::focusWidget() != nullptr) {
+            if (!seen && dialog->isVisible() && QApplication::activeWindow() == dialog) {
                 seen = true;
                 check(dialog);
                 close(dialog);
@@ -205,6 +206,11 @@ private slots:
         Entry("N5")->trigger();
         QVERIFY(!form1_->isVisible());
         QVERIFY(QApplication::activeModalWidget() == nullptr);  // no question, no error
+    }
+
+    void aboutShowsTheProjectsVersion() {
+        QCOMPARE(Child<QLabel>(form3_.get(), "Label2")->text(),
+                 QString::fromUtf8("Версия программы: ") + TL494_PROJECT_VERSION);
     }
 
     void aboutLabelsFitTheirText() {

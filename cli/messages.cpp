@@ -1,0 +1,164 @@
+#include "cli/messages.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace cli {
+namespace {
+
+using design::Kind;
+
+// A quote longer than this many characters keeps kQuoteEnds at each end.
+constexpr std::size_t kQuoteLimit = 40;
+constexpr std::size_t kQuoteEnds = 18;
+
+// One character of a text: its bytes, and its code point (none for a byte
+// that starts no valid UTF-8 sequence).
+struct Character {
+    std::string_view bytes;
+    std::optional<char32_t> code;
+};
+
+std::vector<Character> Characters(std::string_view text) {
+    std::vector<Character> characters;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80                   ? 1
+                                   : lead >= 0xF0 && lead < 0xF5 ? 4
+                                   : lead >= 0xE0                ? 3
+                                   : lead >= 0xC2 && lead < 0xE0 ? 2
+                                                                 : 0;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        bool valid = length != 0 && i + length <= text.size();
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            code = (code << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
+        constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        valid =
+            valid && code >= kLeast[length] && (code < 0xD800 || code > 0xDFFF) && code <= 0x10FFFF;
+        if (valid) {
+            characters.push_back({text.substr(i, length), code});
+            i += length;
+        } else {
+            characters.push_back({text.substr(i, 1), std::nullopt});
+            i += 1;
+        }
+    }
+    return characters;
+}
+
+// Characters that would act on the terminal or reorder the line around them:
+// the C0 and C1 controls, DEL, the line and paragraph separators, and the
+// direction marks, embeddings, overrides and isolates.
+bool Unsafe(char32_t code) {
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x061C || code == 0x200E ||
+           code == 0x200F || code == 0x2028 || code == 0x2029 ||
+           (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
+std::string Hex(unsigned value, int digits) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text(static_cast<std::size_t>(digits), '0');
+    for (int i = digits - 1; i >= 0; --i, value >>= 4) {
+        text[static_cast<std::size_t>(i)] = kDigits[value & 0xF];
+    }
+    return text;
+}
+
+std::string Shown(const Character& character) {
+    if (!character.code) {
+        return "<0x" + Hex(static_cast<unsigned char>(character.bytes[0]), 2) + ">";
+    }
+    if (Unsafe(*character.code)) {
+        return "<U+" + Hex(*character.code, 4) + ">";
+    }
+    return std::string(character.bytes);
+}
+
+std::string Recommended(Kind kind, design::Script script) {
+    const design::Range range = *design::RecommendedRange(kind);
+    return "the recommended " + design::Engineering(range.low, kind, 6, script) + " to " +
+           design::Engineering(range.high, kind, 6, script);
+}
+
+}  // namespace
+
+std::string Quote(std::string_view text, design::Script script) {
+    const std::vector<Character> characters = Characters(text);
+    std::string quoted = "'";
+    if (characters.size() <= kQuoteLimit) {
+        for (const Character& character : characters) {
+            quoted += Shown(character);
+        }
+        return quoted + "'";
+    }
+    for (std::size_t i = 0; i < kQuoteEnds; ++i) {
+        quoted += Shown(characters[i]);
+    }
+    quoted += script == design::Script::Unicode ? "\xE2\x80\xA6" : "...";
+    for (std::size_t i = characters.size() - kQuoteEnds; i < characters.size(); ++i) {
+        quoted += Shown(characters[i]);
+    }
+    return quoted + "' (" + std::to_string(characters.size()) + " characters)";
+}
+
+std::string NotationHelp(Kind kind, design::Script script) {
+    const bool unicode = script == design::Script::Unicode;
+    const std::string prefixes =
+        std::string("prefixes p n u ") + (unicode ? "\xC2\xB5 " : "") + "m k K M G";
+    switch (kind) {
+        case Kind::Resistance:
+            return "a resistance such as 4700, 4.7k, 4k7, 4.7kOhm, 2R2, R47 or 1M5 (" + prefixes +
+                   "; unit " + (unicode ? "\xCE\xA9, " : "") + "Ohm, ohm or R)";
+        case Kind::Capacitance:
+            return "a capacitance such as 10n, 10nF, 4n7, 2u2, 0.47u, 470p or 1e-9 (" + prefixes +
+                   "; unit F)";
+        case Kind::Frequency:
+            return "a frequency such as 20k, 20kHz, 1.5MHz or 300 (" + prefixes + "; unit Hz)";
+        case Kind::Time:
+            break;
+    }
+    return "a time";
+}
+
+std::string Predicate(const design::Error& error) {
+    const std::string zeroDivision = calc::CalcError::DivisionByZero().message() + ".";
+    const std::string overflow = calc::CalcError::Overflow().message() + ".";
+    switch (error.problem()) {
+        case design::Problem::Zero:
+            return "is zero: " + zeroDivision;
+        case design::Problem::TooSmall:
+            return error.computed() ? std::string("is too small for the calculation.")
+                                    : "is too small for the calculation: " + zeroDivision;
+        case design::Problem::TooLarge:
+            return "is too large for the calculation: " + overflow;
+    }
+    return "cannot be calculated.";
+}
+
+void Say(const std::string& message) { std::fprintf(stderr, "tl494-calc: %s\n", message.c_str()); }
+
+void Warn(const std::string& message) { Say("warning: " + message); }
+
+void WarnIfOutside(Kind kind, const design::Decimal& value, const std::string& name,
+                   design::Script script) {
+    if (!design::RecommendedRange(kind)->Contains(value)) {
+        Warn(name + " = " + design::Engineering(value, kind, 6, script) + " is outside " +
+             Recommended(kind, script));
+    }
+}
+
+void WarnIfFrequencyOutside(double hertz, bool pushPull, design::Script script) {
+    if (!design::RecommendedRange(Kind::Frequency)->Contains(hertz)) {
+        Warn("the oscillator's frequency f = " +
+             design::Engineering(hertz, Kind::Frequency, 6, script) + " is outside " +
+             Recommended(Kind::Frequency, script) +
+             (pushPull ? " (in push-pull mode each output runs at half of it)" : ""));
+    }
+}
+
+}  // namespace cli
