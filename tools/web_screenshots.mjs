@@ -1,6 +1,8 @@
 // Takes the browser edition's screenshots in docs/ (web-*.png) in headless
 // chromium: the calculator with a result on a phone (320 and 360 px wide) and
-// on a desktop, light and dark, and the error box, About and Help.
+// on a desktop, light and dark, the error box, About and Help, and the parts
+// designer (RT for a CT given, the best pairs in push-pull mode, a value out
+// of the recommended ranges).
 //   node tools/web_screenshots.mjs [FOLDER]     (default docs; the site from build/web)
 import { join } from 'node:path';
 
@@ -17,6 +19,35 @@ async function withResult(page) {
     await retype(page, '#resistance', '4,7');
     await retype(page, '#capacitance', '10');
     await page.click('#calculator button[type="submit"]');
+    await page.evaluate(() => document.activeElement.blur());
+}
+
+// The designer scrolled into view with RT worked out for 20 kHz and 1 nF.
+async function withPart(page) {
+    await retype(page, '#design-frequency', '20k');
+    await retype(page, '#design-ct', '1n');
+    await page.click('#designer button[type="submit"]');
+    await page.$eval('#designer', (section) => section.scrollIntoView());
+    await page.evaluate(() => document.activeElement.blur());
+}
+
+// The best pairs for 10 kHz at each output, push-pull.
+async function withPairs(page) {
+    await page.click('#designer input[value="pairs"]');
+    await page.click('#designer input[name="pushPull"]');
+    await retype(page, '#design-frequency', '10кГц');
+    await page.click('#designer button[type="submit"]');
+    await page.$eval('#designer', (section) => section.scrollIntoView());
+    await page.evaluate(() => document.activeElement.blur());
+}
+
+// CT for 400 kHz with 1k: both outside the recommended ranges.
+async function withWarnings(page) {
+    await page.click('#designer input[value="ct"]');
+    await retype(page, '#design-frequency', '400k');
+    await retype(page, '#design-rt', '1k');
+    await page.click('#designer button[type="submit"]');
+    await page.$eval('#designer', (section) => section.scrollIntoView());
     await page.evaluate(() => document.activeElement.blur());
 }
 
@@ -40,6 +71,11 @@ const shots = [
     ['web-about-dark.png', { ...phone, scheme: 'dark' }, (page) => page.click('[data-opens="about"]')],
     ['web-help.png', { ...desktop, scheme: 'light' }, (page) => page.click('[data-opens="help"]')],
     ['web-help-dark.png', { ...phone, scheme: 'dark' }, (page) => page.click('[data-opens="help"]')],
+    ['web-designer-phone.png', { ...phone, scheme: 'light' }, withPart],
+    ['web-designer-phone-dark.png', { ...phone, scheme: 'dark' }, withPairs],
+    ['web-designer-phone-320.png', { width: 320, height: 568, scheme: 'light', fullPage: true }, withPairs],
+    ['web-designer-desktop.png', { ...desktop, scheme: 'light', fullPage: true }, withPairs],
+    ['web-designer-desktop-dark.png', { ...desktop, scheme: 'dark', fullPage: true }, withWarnings],
 ];
 
 const fixture = new BrowserFixture();

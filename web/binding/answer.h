@@ -20,6 +20,10 @@ enum Status : int {
     kInvalidNumber = 1,
     kDivisionByZero = 2,
     kOverflow = 3,
+    // The designer's (design_exports.cpp): a text that is no value in the
+    // notation, and a value or result the calculation cannot take.
+    kNotNotation = 4,
+    kCannotCalculate = 5,
     // The page called an export with arguments outside its contract.
     kBadCall = 64,
 };

@@ -1,5 +1,6 @@
-// The calculation, compiled to WebAssembly (tl494.mjs and tl494.wasm, built
-// from calc/ and web/binding/), behind a small typed interface.
+// The calculation and the parts designer, compiled to WebAssembly (tl494.mjs
+// and tl494.wasm, built from calc/, design/ and web/binding/), behind a small
+// typed interface.
 //
 // The binding's exports take texts as (pointer, size) pairs of UTF-8 in the
 // module's memory, return a status, and leave one answer text readable until
@@ -13,11 +14,16 @@ export const Status = Object.freeze({
     invalidNumber: 1,
     divisionByZero: 2,
     overflow: 3,
+    notNotation: 4,
+    cannotCalculate: 5,
     badCall: 64,
 });
 
 // The capacitance units, numbered as the binding numbers them.
 export const Unit = Object.freeze({ microfarads: 0, nanofarads: 1, picofarads: 2 });
+
+// The series of IEC 60063, in the binding's order.
+export const seriesNames = Object.freeze(['E6', 'E12', 'E24', 'E48', 'E96', 'E192']);
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
@@ -38,6 +44,30 @@ export class Engine {
         return this.#call((r, c) => this.#module._tl494_calculate(
             r.pointer, r.size, c.pointer, c.size, unit, separator.charCodeAt(0)),
         resistance, capacitance);
+    }
+
+    // The designer (web/binding/design_exports.cpp): the part `solved` ('rt'
+    // or 'ct') for the frequency and the other part as typed in the notation
+    // of schematics, its nearest values in `series` (a name of seriesNames);
+    // the frequency is each output's when `pushPull`. Returns { status,
+    // answer }: the answer object the binding describes, parsed.
+    designPart(frequency, given, solved, series, pushPull) {
+        return this.#design((f, g) => this.#module._tl494_design_part(
+            f.pointer, f.size, g.pointer, g.size, solved === 'ct' ? 1 : 0,
+            seriesIndex(series), pushPull ? 1 : 0), frequency, given);
+    }
+
+    // The best `count` pairs for the frequency, RT and CT in their series
+    // inside the recommended ranges. Returns as designPart.
+    designPairs(frequency, rtSeries, ctSeries, count, pushPull) {
+        return this.#design((f) => this.#module._tl494_design_pairs(
+            f.pointer, f.size, seriesIndex(rtSeries), seriesIndex(ctSeries), count,
+            pushPull ? 1 : 0), frequency);
+    }
+
+    #design(exported, ...texts) {
+        const { status, text } = this.#call(exported, ...texts);
+        return { status, answer: JSON.parse(text) };
     }
 
     // Calls `exported` with each text copied into the module's memory, then
@@ -80,6 +110,14 @@ export class Engine {
         }
         return { status, text, quoteAt: before.length, quoteLength: quote.length };
     }
+}
+
+function seriesIndex(name) {
+    const index = seriesNames.indexOf(name);
+    if (index < 0) {
+        throw new RangeError(`No series ${name}.`);
+    }
+    return index;
 }
 
 // Loads and starts the module. In the page it fetches tl494.wasm beside this
