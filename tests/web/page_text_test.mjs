@@ -1,5 +1,6 @@
 // The page's rules for texts, without a browser: the error box's text, the
-// decimal separator of a language, and the first line of a paste.
+// decimal separator of a language, the first line of a paste, and the
+// designer's reading of Russian input and writing of Russian values.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
@@ -9,6 +10,9 @@ import { siteDir } from './support/browser.mjs';
 const { errorDisplay, withPeriod } = await import(join(siteDir, 'error_text.js'));
 const { decimalSeparatorOf } = await import(join(siteDir, 'number_locale.js'));
 const { firstLine } = await import(join(siteDir, 'paste.js'));
+const {
+    notationOf, percentText, problemMessage, russianValue, warningText,
+} = await import(join(siteDir, 'design_text.js'));
 
 describe('the error box text', () => {
     test('a period after a message that ends in a character above "."', () => {
@@ -103,4 +107,48 @@ describe('the first line of a paste', () => {
     for (const [pasted, kept] of cases) {
         test(JSON.stringify(pasted), () => assert.equal(firstLine(pasted), kept));
     }
+});
+
+describe('the designer\'s texts', () => {
+    test('typed values are read into the notation', () => {
+        for (const [typed, notation] of [
+            ['20k', '20k'], [' 4k7 ', '4k7'], ['4,7к', '4.7k'], ['4К7', '4k7'], ['20кГц', '20kHz'],
+            ['1,5МГц', '1.5MHz'], ['4,7кОм', '4.7kΩ'], ['1МОм', '1MΩ'], ['100Ом', '100Ω'],
+            ['0,1мкФ', '0.1uF'], ['0,1мк', '0.1u'], ['10нФ', '10nF'], ['470пФ', '470pF'],
+            ['1мФ', '1mF'], ['2R2', '2R2'], ['4x7', '4x7'],
+        ]) {
+            assert.equal(notationOf(typed), notation, typed);
+        }
+    });
+
+    test('values and errors are written in Russian with the separator', () => {
+        for (const [text, separator, russian] of [
+            ['21.5686 kHz', ',', '21,5686 кГц'], ['4.7 kΩ', ',', '4,7 кОм'], ['10 nF', ',', '10 нФ'],
+            ['470 pF', '.', '470 пФ'], ['2.2 µF', ',', '2,2 мкФ'], ['1.5 MΩ', ',', '1,5 МОм'],
+            ['50 Hz', ',', '50 Гц'], ['1 GHz', ',', '1 ГГц'], ['1E-15 F', ',', '1E-15 Ф'],
+            ['2.75 mHz', ',', '2,75 мГц'],
+        ]) {
+            assert.equal(russianValue(text, separator), russian, text);
+        }
+        assert.throws(() => russianValue('<b>1</b> kΩ', ','), /Not a value/);
+        assert.equal(percentText('+7.84', ','), '+7,84 %');
+        assert.equal(percentText('-1.79', ','), '\u22121,79 %');
+        assert.equal(percentText('+0.00', '.'), '+0.00 %');
+    });
+
+    test('messages and warnings', () => {
+        assert.equal(problemMessage({ problem: 'zero', kind: 'frequency', computed: false }),
+            'Частота: ноль, расчёт невозможен.');
+        assert.equal(problemMessage({ problem: 'too_large', kind: 'rt', computed: true }),
+            'Расчёт невозможен: искомое значение RT слишком велико для вычислений.');
+        assert.equal(problemMessage({ problem: 'too_small', kind: 'frequency', computed: true }),
+            'Расчёт невозможен: частота при таких значениях слишком мала для вычислений.');
+        const range = { low: '1.8 kΩ', high: '500 kΩ' };
+        assert.equal(warningText({ kind: 'rt', text: '1 kΩ', ...range }, ',', { solved: false }),
+            'RT = 1 кОм вне рекомендуемого диапазона 1,8 кОм … 500 кОм.');
+        assert.equal(warningText({ kind: 'rt', text: '1 kΩ', ...range }, ',', { solved: true }),
+            'Точное значение RT = 1 кОм вне рекомендуемого диапазона 1,8 кОм … 500 кОм.');
+        assert.match(warningText({ kind: 'frequency', text: '400 kHz', low: '1 kHz', high: '300 kHz' },
+            ',', { pushPull: true }), /^Частота генератора 400 кГц вне .* каждый выход работает на половине/);
+    });
 });

@@ -23,7 +23,7 @@ export function notationOf(typed) {
 
 const prefixes = { p: 'п', n: 'н', µ: 'мк', m: 'м', k: 'к', M: 'М', G: 'Г' };
 const units = { 'Ω': 'Ом', F: 'Ф', Hz: 'Гц' };
-const engineering = /^(\S+) ([pnµmkMG]?)(Ω|F|Hz)$/u;
+const engineering = /^(\d+(?:\.\d+)?(?:E-?\d+)?) ([pnµmkMG]?)(Ω|F|Hz)$/u;
 
 // A value as the library writes it ("21.5686 kHz", "4.7 kΩ", "1E-15 F") in
 // Russian with `separator`: "21,5686 кГц", "4,7 кОм", "1E-15 Ф".
