@@ -1,6 +1,7 @@
 // axe-core on the page in light and dark, on a phone and a desktop: the
-// calculator with a result, then each dialog open. Text contrast is among
-// its rules (4.5 : 1).
+// calculator with a result, then each dialog open, then the designer with a
+// part worked out, with pairs and warnings, and with a message. Text
+// contrast is among its rules (4.5 : 1).
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -34,6 +35,21 @@ const states = [
     ['an error open', async (page) => {
         await retype(page, '#resistance', 'שלום\u202e');
         await page.click('#calculator button[type="submit"]');
+    }],
+    ['the designer with RT worked out', async (page) => {
+        await retype(page, '#design-frequency', '20k');
+        await retype(page, '#design-ct', '1n');
+        await page.click('#designer button[type="submit"]');
+    }],
+    ['the designer with pairs in push-pull and a warning', async (page) => {
+        await page.click('#designer input[value="pairs"]');
+        await page.click('#designer input[name="pushPull"]');
+        await retype(page, '#design-frequency', '200k');
+        await page.click('#designer button[type="submit"]');
+    }],
+    ['the designer with a message', async (page) => {
+        await retype(page, '#design-frequency', 'abc');
+        await page.click('#designer button[type="submit"]');
     }],
 ];
 

@@ -159,7 +159,7 @@ export class Designer {
         ];
         const table = element('table', null, 'design-table');
         table.append(element('caption', `Ближайшие номиналы ряда ${answer.series}`));
-        table.append(headRow(['', part, 'f', 'Ошибка']));
+        table.append(headRow([answer.series, part, 'f', 'Ошибка']));
         const body = element('tbody');
         const where = answer.preferred ? ['Номинал'] : ['Меньше', 'Больше'];
         const said = [];
