@@ -12,7 +12,10 @@
 //      submit of the form (the browser's submit event, reading the fields,
 //      the calculation, writing F and the status line, and the style and
 //      layout that follow) over 1000 submits, against the same on the
-//      yardstick.
+//      yardstick;
+//   4. the designer in the page: engine.js working out RT for a CT given,
+//      and the best pairs of E24 and E12 (every pair in the recommended
+//      ranges searched), each timed over a number of calls.
 // Each time is reported as its median and its spread over the rounds.
 //   node bench/web/web_bench.mjs [ROUNDS]     (default 31; at least 21)
 import { cpSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -121,6 +124,22 @@ const engineCalculation = (tab) => tab.evaluate(async () => {
     }
     return (performance.now() - start) / count * 1000;  // µs
 });
+// RT for 20 kHz and 1 nF, 100 times, and the pairs for 20 kHz, 10 times.
+const designTimes = (tab) => tab.evaluate(async () => {
+    const { loadEngine } = await import('./engine.js');
+    const engine = await loadEngine();
+    const timed = (count, call) => {
+        const start = performance.now();
+        for (let i = 0; i < count; ++i) {
+            call();
+        }
+        return (performance.now() - start) / count;  // ms
+    };
+    return {
+        part: timed(100, () => engine.designPart('20k', '1n', 'rt', 'E24', false)),
+        pairs: timed(10, () => engine.designPairs('20k', 'E24', 'E12', 5, false)),
+    };
+});
 // Each submit followed by the style and layout it causes, as before the
 // frame that shows F.
 const submitCalculation = (tab) => tab.evaluate(() => {
@@ -142,6 +161,7 @@ const submitCalculation = (tab) => tab.evaluate(() => {
 });
 const times = {
     page: [], yardstick: [], ratio: [], engine: [], pageCalc: [], yardstickCalc: [], calcRatio: [],
+    part: [], pairs: [],
 };
 for (let round = 0; round < rounds; ++round) {
     const order = round % 2 === 0 ? ['', 'yardstick.html'] : ['yardstick.html', ''];
@@ -151,6 +171,7 @@ for (let round = 0; round < rounds; ++round) {
             ready: await readyAt(tab),
             calc: await submitCalculation(tab),
             engine: path === '' ? await engineCalculation(tab) : null,
+            design: path === '' ? await designTimes(tab) : null,
         })), `a visit of /${path}`);
     }
     const [ours, theirs] = [measured[''], measured['yardstick.html']];
@@ -161,6 +182,8 @@ for (let round = 0; round < rounds; ++round) {
     times.pageCalc.push(ours.calc);
     times.yardstickCalc.push(theirs.calc);
     times.calcRatio.push(ours.calc / theirs.calc);
+    times.part.push(ours.design.part);
+    times.pairs.push(ours.design.pairs);
 }
 console.log(`\nTime to ready on a cold visit, ${rounds} rounds (ms from navigation start):`);
 console.log(`  the page (wasm)        ${show(spread(times.page))}`);
@@ -171,6 +194,9 @@ console.log(`  engine.js, two texts to F               ${show(spread(times.engin
 console.log(`  a submit and its layout, the page       ${show(spread(times.pageCalc), 2)}`);
 console.log(`  a submit and its layout, the yardstick  ${show(spread(times.yardstickCalc), 2)}`);
 console.log(`  ratio of the submits page/yardstick: ${show(spread(times.calcRatio), 3)}`);
+console.log(`\nThe designer in the page (ms, each round the mean of 100 parts or 10 pair searches):`);
+console.log(`  RT for 20 kHz with CT = 1 nF, E24       ${show(spread(times.part), 3)}`);
+console.log(`  the best 5 pairs for 20 kHz, E24 × E12  ${show(spread(times.pairs), 2)}`);
 
 await browser.close();
 await server.stop();

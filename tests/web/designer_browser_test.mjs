@@ -111,7 +111,7 @@ describe('solving for one part', () => {
             await design(page, { solve: 'ct', frequency: '400k', given: '1k' });
             const state = await designerState(page);
             assert.deepEqual(state.warnings, [
-                'Внимание: Частота генератора 400 кГц вне рекомендуемого диапазона 1 кГц … 300 кГц.',
+                'Внимание: частота генератора 400 кГц вне рекомендуемого диапазона 1 кГц … 300 кГц.',
                 'Внимание: RT = 1 кОм вне рекомендуемого диапазона 1,8 кОм … 500 кОм.',
             ]);
             assert.deepEqual(state.rows.map((row) => row[1]), ['2,7 нФ', '3,3 нФ']);

@@ -147,8 +147,8 @@ describe('the designer\'s texts', () => {
         assert.equal(warningText({ kind: 'rt', text: '1 kΩ', ...range }, ',', { solved: false }),
             'RT = 1 кОм вне рекомендуемого диапазона 1,8 кОм … 500 кОм.');
         assert.equal(warningText({ kind: 'rt', text: '1 kΩ', ...range }, ',', { solved: true }),
-            'Точное значение RT = 1 кОм вне рекомендуемого диапазона 1,8 кОм … 500 кОм.');
+            'точное значение RT = 1 кОм вне рекомендуемого диапазона 1,8 кОм … 500 кОм.');
         assert.match(warningText({ kind: 'frequency', text: '400 kHz', low: '1 kHz', high: '300 kHz' },
-            ',', { pushPull: true }), /^Частота генератора 400 кГц вне .* каждый выход работает на половине/);
+            ',', { pushPull: true }), /^частота генератора 400 кГц вне .* каждый выход работает на половине/);
     });
 });

@@ -78,13 +78,14 @@ export function problemMessage({ problem, kind, computed }) {
 }
 
 // A warning of the binding ({ kind, text, low, high }) about a value outside
-// the recommended range; `solved` when it is the part worked out.
+// the recommended range, to follow «Внимание:»; `solved` when it is the part
+// worked out.
 export function warningText({ kind, text, low, high }, separator, { solved, pushPull }) {
     const range = `${russianValue(low, separator)} … ${russianValue(high, separator)}`;
     const value = russianValue(text, separator);
     if (kind === 'frequency') {
         const note = pushPull ? ' (в двухтактном режиме каждый выход работает на половине этой частоты)' : '';
-        return `Частота генератора ${value} вне рекомендуемого диапазона ${range}${note}.`;
+        return `частота генератора ${value} вне рекомендуемого диапазона ${range}${note}.`;
     }
-    return `${solved ? 'Точное значение ' : ''}${names[kind]} = ${value} вне рекомендуемого диапазона ${range}.`;
+    return `${solved ? 'точное значение ' : ''}${names[kind]} = ${value} вне рекомендуемого диапазона ${range}.`;
 }
