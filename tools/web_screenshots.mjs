@@ -22,34 +22,28 @@ async function withResult(page) {
     await page.evaluate(() => document.activeElement.blur());
 }
 
-// The designer scrolled into view with RT worked out for 20 kHz and 1 nF.
-async function withPart(page) {
-    await retype(page, '#design-frequency', '20k');
-    await retype(page, '#design-ct', '1n');
-    await page.click('#designer button[type="submit"]');
-    await page.$eval('#designer', (section) => section.scrollIntoView());
-    await page.evaluate(() => document.activeElement.blur());
+// The designer asked with `fields` typed (the solve choice and push-pull
+// clicked first), then scrolled into view.
+function designerWith({ solve = 'rt', pushPull = false, ...fields }) {
+    return async (page) => {
+        await page.click(`#designer input[value="${solve}"]`);
+        if (pushPull) {
+            await page.click('#designer input[name="pushPull"]');
+        }
+        for (const [selector, text] of Object.entries(fields)) {
+            await retype(page, selector, text);
+        }
+        await page.click('#designer button[type="submit"]');
+        await page.$eval('#designer', (section) => section.scrollIntoView());
+        await page.evaluate(() => document.activeElement.blur());
+    };
 }
 
-// The best pairs for 10 kHz at each output, push-pull.
-async function withPairs(page) {
-    await page.click('#designer input[value="pairs"]');
-    await page.click('#designer input[name="pushPull"]');
-    await retype(page, '#design-frequency', '10кГц');
-    await page.click('#designer button[type="submit"]');
-    await page.$eval('#designer', (section) => section.scrollIntoView());
-    await page.evaluate(() => document.activeElement.blur());
-}
-
-// CT for 400 kHz with 1k: both outside the recommended ranges.
-async function withWarnings(page) {
-    await page.click('#designer input[value="ct"]');
-    await retype(page, '#design-frequency', '400k');
-    await retype(page, '#design-rt', '1k');
-    await page.click('#designer button[type="submit"]');
-    await page.$eval('#designer', (section) => section.scrollIntoView());
-    await page.evaluate(() => document.activeElement.blur());
-}
+// RT for 20 kHz and 1 nF; the best pairs for 10 kHz at each output,
+// push-pull; CT for 400 kHz with 1k, both outside the recommended ranges.
+const withPart = designerWith({ '#design-frequency': '20k', '#design-ct': '1n' });
+const withPairs = designerWith({ solve: 'pairs', pushPull: true, '#design-frequency': '10кГц' });
+const withWarnings = designerWith({ solve: 'ct', '#design-frequency': '400k', '#design-rt': '1k' });
 
 const shots = [
     ['web-phone.png', { ...phone, scheme: 'light' }, withResult],
