@@ -23,7 +23,7 @@ async function withResult(page) {
 }
 
 // The designer asked with `fields` typed (the solve choice and push-pull
-// clicked first), then scrolled into view.
+// clicked first), its answer scrolled to the middle of the view.
 function designerWith({ solve = 'rt', pushPull = false, ...fields }) {
     return async (page) => {
         await page.click(`#designer input[value="${solve}"]`);
@@ -34,7 +34,7 @@ function designerWith({ solve = 'rt', pushPull = false, ...fields }) {
             await retype(page, selector, text);
         }
         await page.click('#designer button[type="submit"]');
-        await page.$eval('#designer', (section) => section.scrollIntoView());
+        await page.$eval('#designer .design-result', (result) => result.scrollIntoView({ block: 'center' }));
         await page.evaluate(() => document.activeElement.blur());
     };
 }
