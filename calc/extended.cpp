@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "calc/bit_cast.h"
 #include "calc/wide.h"
 
 namespace calc {
@@ -86,7 +87,7 @@ Extended RoundAndPack(bool negative, int exponent, std::uint64_t hi, std::uint64
 }  // namespace
 
 Extended detail::FromDoubleInGeneral(double value) noexcept {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = bit_cast<std::uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
     const int field = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -282,13 +283,13 @@ int BinaryExponent(Extended value) noexcept {
 double detail::RoundToDoubleInGeneral(Extended value) noexcept {
     const std::uint64_t sign = value.negative() ? kIntegerBit : 0;
     if (value.IsNaN()) {
-        return std::bit_cast<double>(sign | 0x7FF8000000000000u | (value.significand() << 2 >> 13));
+        return bit_cast<double>(sign | 0x7FF8000000000000u | (value.significand() << 2 >> 13));
     }
     if (value.IsInfinite()) {
-        return std::bit_cast<double>(sign | kInfiniteDouble);
+        return bit_cast<double>(sign | kInfiniteDouble);
     }
     if (value.IsZero()) {
-        return std::bit_cast<double>(sign);
+        return bit_cast<double>(sign);
     }
     constexpr int kMinDoubleExponent = -1022;
     constexpr int kMaxDoubleExponent = 1023;
@@ -318,17 +319,17 @@ double detail::RoundToDoubleInGeneral(Extended value) noexcept {
     if (exponent < kMinDoubleExponent) {
         // A subnormal double; one that rounded up to 2^−1022 reads as the
         // smallest normal, its bit 52 landing in the exponent field.
-        return std::bit_cast<double>(sign | kept);
+        return bit_cast<double>(sign | kept);
     }
     if (kept == 2 * kHidden) {
         kept = kHidden;
         ++exponent;
     }
     if (exponent > kMaxDoubleExponent) {
-        return std::bit_cast<double>(sign | kInfiniteDouble);
+        return bit_cast<double>(sign | kInfiniteDouble);
     }
     const auto field = static_cast<std::uint64_t>(exponent + 1023);
-    return std::bit_cast<double>(sign | (field << 52) | (kept - kHidden));
+    return bit_cast<double>(sign | (field << 52) | (kept - kHidden));
 }
 
 }  // namespace calc

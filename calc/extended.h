@@ -19,6 +19,7 @@
 #include <cassert>
 #include <cstdint>
 
+#include "calc/bit_cast.h"
 #include "calc/wide.h"
 
 namespace calc {
@@ -200,7 +201,7 @@ inline Extended Divide(Extended a, Extended b) noexcept {
 }
 
 inline Extended Extended::FromDouble(double value) noexcept {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = bit_cast<std::uint64_t>(value);
     const auto field = static_cast<int>((bits >> 52) & 0x7FF);
     if (field != 0 && field != 0x7FF) {
         // A normal double: its 53 bits at the top of the significand.
@@ -261,8 +262,8 @@ inline double RoundToDouble(Extended value) noexcept {
         }
         if (field <= 2046) {
             const std::uint64_t sign = value.negative() ? Extended::kIntegerBit : 0;
-            return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(field) << 52) |
-                                         (kept - kHidden));
+            return bit_cast<double>(sign | (static_cast<std::uint64_t>(field) << 52) |
+                                    (kept - kHidden));
         }
     }
     return detail::RoundToDoubleInGeneral(value);

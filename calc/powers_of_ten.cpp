@@ -1,5 +1,7 @@
 #include "calc/powers_of_ten.h"
 
+#include <cstddef>
+
 #include "calc/extended.h"
 
 namespace calc::detail {
@@ -7,13 +9,15 @@ namespace {
 
 constexpr unsigned long long kLastFiveTwelve = kPowersOfTenFiveTwelves.size() - 1;
 
+// Each index below is under the size of its table; the casts are for 32-bit
+// targets, whose size_t is narrower than the power.
 template <typename Step>
 Extended ApplyPower(Extended value, unsigned long long power, Step step) {
     if (const auto units = power % 32; units != 0) {
-        value = step(value, kPowersOfTenUnits[units]);
+        value = step(value, kPowersOfTenUnits[static_cast<std::size_t>(units)]);
     }
     if (const auto thirtyTwos = (power / 32) % 16; thirtyTwos != 0) {
-        value = step(value, kPowersOfTenThirtyTwos[thirtyTwos]);
+        value = step(value, kPowersOfTenThirtyTwos[static_cast<std::size_t>(thirtyTwos)]);
     }
     auto fiveTwelves = power / 512;
     while (fiveTwelves > kLastFiveTwelve) {
@@ -24,7 +28,7 @@ Extended ApplyPower(Extended value, unsigned long long power, Step step) {
         fiveTwelves -= kLastFiveTwelve;
     }
     if (fiveTwelves != 0) {
-        value = step(value, kPowersOfTenFiveTwelves[fiveTwelves]);
+        value = step(value, kPowersOfTenFiveTwelves[static_cast<std::size_t>(fiveTwelves)]);
     }
     return value;
 }

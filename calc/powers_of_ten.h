@@ -1,6 +1,8 @@
 // Power-of-ten scaling shared by parsing and formatting.
 #pragma once
 
+#include <cstddef>
+
 #include "calc/extended.h"
 #include "calc/extended_constants.h"
 
@@ -16,12 +18,15 @@ Extended ScaleByLargePowerOfTen(Extended value, long long exponent) noexcept;
 // applied in steps of 10^4608, so a long run of fraction digits still scales
 // a large accumulated value correctly.
 inline Extended ScaleByPowerOfTen(Extended value, long long exponent) noexcept {
-    // The usual case, one factor or none.
+    // The usual case, one factor or none. (The index is a size_t, 32 bits on
+    // 32-bit targets such as WebAssembly.)
     if (exponent >= 0 && exponent < 32) {
-        return exponent == 0 ? value : Multiply(value, kPowersOfTenUnits[exponent]);
+        return exponent == 0
+                   ? value
+                   : Multiply(value, kPowersOfTenUnits[static_cast<std::size_t>(exponent)]);
     }
     if (exponent < 0 && exponent > -32) {
-        return Divide(value, kPowersOfTenUnits[-exponent]);
+        return Divide(value, kPowersOfTenUnits[static_cast<std::size_t>(-exponent)]);
     }
     return ScaleByLargePowerOfTen(value, exponent);
 }

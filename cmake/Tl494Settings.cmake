@@ -1,5 +1,21 @@
-# Checks of the build settings that end up in the program and its metadata.
-# Each sets `out` to why the value is not accepted, or to "" when it is.
+# The build settings that end up in the program, its page and its metadata,
+# and their checks. Each check sets `out` to why the value is not accepted, or
+# to "" when it is.
+
+# The author's contacts, shown in the Help window and on the page: cache
+# variables with their defaults, stopping configuring on a value that is not
+# accepted.
+macro(tl494_author_contacts)
+    set(TL494_AUTHOR_ICQ "123456789" CACHE STRING "The author's ICQ number, shown in the Help window")
+    set(TL494_AUTHOR_EMAIL "author@example.com" CACHE STRING
+        "The author's e-mail address, the Help window's mail link")
+    # The number is written into a C++ string.
+    if(TL494_AUTHOR_ICQ MATCHES "[\"\\\n]")
+        message(FATAL_ERROR "TL494_AUTHOR_ICQ must not contain quotes, backslashes or line breaks")
+    endif()
+    tl494_email_problem(tl494_problem "${TL494_AUTHOR_EMAIL}")
+    tl494_require_setting(TL494_AUTHOR_EMAIL "${TL494_AUTHOR_EMAIL}" "${tl494_problem}")
+endmacro()
 
 # One plain address, local@domain, for the Help window's mail link: no second
 # recipient (a comma), no name part (angle brackets), no spaces, quotes or

@@ -1,12 +1,12 @@
 // Exact decimals: integers of any length in base 10^9 with a power of ten,
 // and their rounding and conversion to doubles, in integer arithmetic only.
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string>
 
+#include "calc/bit_cast.h"
 #include "design/design.h"
 
 namespace design {
@@ -194,7 +194,7 @@ std::strong_ordering CompareWithProduct(const Decimal& a, const Decimal& m, cons
     return a <=> m * b;
 }
 
-bool EvenSignificand(double value) { return (std::bit_cast<std::uint64_t>(value) & 1) == 0; }
+bool EvenSignificand(double value) { return (calc::bit_cast<std::uint64_t>(value) & 1) == 0; }
 
 }  // namespace
 
@@ -230,7 +230,7 @@ Decimal Decimal::FromDouble(double value) {
         throw std::domain_error("design::Decimal: not a finite double");
     }
     // |value| = significand × 2^power.
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    const std::uint64_t bits = calc::bit_cast<std::uint64_t>(value);
     const auto field = static_cast<std::int64_t>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     const std::uint64_t significand = field == 0 ? fraction : fraction | (std::uint64_t{1} << 52);

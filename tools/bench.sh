@@ -7,6 +7,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# --web: the browser edition's benchmark instead (bench/web/web_bench.mjs):
+# page weight, time to ready against a plain-JavaScript yardstick page, and
+# one calculation in the page. ROUNDS may follow (default 31).
+if [[ "${1:-}" == "--web" ]]; then
+    bash tools/setup.sh web
+    cmake --preset web >/dev/null
+    cmake --build --preset web -j "$(nproc)" --target tl494_site
+    exec node bench/web/web_bench.mjs "${2:-31}"
+fi
+
 bash tools/setup.sh build run bench
 
 cmake --preset bench >/dev/null

@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the calculator and starts it.
-# Usage: tools/run.sh
+# Usage: tools/run.sh [--web]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# --web: the browser edition instead, served on http://127.0.0.1:8494/ until Ctrl+C.
+if [[ "${1:-}" == "--web" ]]; then
+    bash tools/setup.sh web
+    cmake --preset web >/dev/null
+    cmake --build --preset web -j "$(nproc)" --target tl494_site
+    exec python3 web/serve.py --host 127.0.0.1 --port 8494 build/web/web/site
+fi
 
 # The windows need a display; without one, say so before installing or
 # building anything.

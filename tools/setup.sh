@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the calculator needs, only those missing.
+# Installs the Debian packages the calculator needs, only those missing; for
+# the browser edition (web) also the npm packages its tests use, as
+# package-lock.json pins them.
 # Usage: tools/setup.sh GROUP...   where GROUP is build, run, test, cross, arm64, bench,
-# load (what tools/repeat.sh loads the machine with) or docs (what
+# web, load (what tools/repeat.sh loads the machine with) or docs (what
 # tools/screenshots.sh needs besides the test tools).
 # A package named PACKAGE:ARCH is another architecture's (Debian's multiarch):
 # that architecture is added to dpkg first, once. Nothing is ever removed: if
@@ -15,6 +17,7 @@ declare -A groups=(
     [cross]="g++-mingw-w64-x86-64-posix wine64 clang-14 libclang-rt-14-dev"
     [arm64]="g++-aarch64-linux-gnu qemu-user qt6-base-dev:arm64"
     [bench]="libbenchmark-dev libxcb1-dev libxcb-damage0-dev xvfb xauth x11-utils dbus"
+    [web]="cmake ninja-build python3 nodejs emscripten chromium fonts-dejavu-core googletest"
     [load]="stress-ng"
     [docs]="imagemagick"
 )
@@ -25,6 +28,15 @@ for group in "$@"; do
     read -r -a packages <<<"${groups[$group]}"
     wanted+=("${packages[@]}")
 done
+
+web=false
+for group in "$@"; do
+    [[ "$group" == web ]] && web=true
+done
+# Debian's npm, unless the installed Node brings its own.
+if $web && ! command -v npm >/dev/null; then
+    wanted+=(npm)
+fi
 
 # Whether PACKAGE (the build machine's architecture, or all) or PACKAGE:ARCH
 # is installed; a package may be installed for several architectures.
@@ -39,32 +51,45 @@ missing=()
 for package in "${wanted[@]}"; do
     installed "$package" || missing+=("$package")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
-
-sudo=""
-[[ $(id -u) -eq 0 ]] || sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-# An installation cut off half-way (a killed apt, a lost session) leaves dpkg
-# refusing every further one until it is finished.
-if [[ -n "$(dpkg --audit 2>/dev/null)" ]]; then
-    echo "setup: finishing an interrupted installation first"
-    $sudo dpkg --configure -a >/dev/null
-fi
-for package in "${missing[@]}"; do
-    [[ "$package" == *:* ]] || continue
-    architecture=${package#*:}
-    if ! dpkg --print-foreign-architectures | grep -qx "$architecture"; then
-        echo "setup: adding the architecture $architecture"
-        $sudo dpkg --add-architecture "$architecture"
+if [[ ${#missing[@]} -gt 0 ]]; then
+    sudo=""
+    [[ $(id -u) -eq 0 ]] || sudo="sudo"
+    export DEBIAN_FRONTEND=noninteractive
+    # An installation cut off half-way (a killed apt, a lost session) leaves dpkg
+    # refusing every further one until it is finished.
+    if [[ -n "$(dpkg --audit 2>/dev/null)" ]]; then
+        echo "setup: finishing an interrupted installation first"
+        $sudo dpkg --configure -a >/dev/null
     fi
-done
-echo "setup: installing ${missing[*]}"
-# Another apt on the machine holds the lock for a while; wait for it.
-apt=($sudo apt-get -o DPkg::Lock::Timeout=900)
-"${apt[@]}" update -qq
-removed=$("${apt[@]}" install -s --no-install-recommends "${missing[@]}" | awk '/^Remv/ {print $2}')
-if [[ -n "$removed" ]]; then
-    echo "setup: installing them would remove" $removed "; nothing is installed" >&2
-    exit 1
+    for package in "${missing[@]}"; do
+        [[ "$package" == *:* ]] || continue
+        architecture=${package#*:}
+        if ! dpkg --print-foreign-architectures | grep -qx "$architecture"; then
+            echo "setup: adding the architecture $architecture"
+            $sudo dpkg --add-architecture "$architecture"
+        fi
+    done
+    echo "setup: installing ${missing[*]}"
+    # Another apt on the machine holds the lock for a while; wait for it.
+    apt=($sudo apt-get -o DPkg::Lock::Timeout=900)
+    "${apt[@]}" update -qq
+    removed=$("${apt[@]}" install -s --no-install-recommends "${missing[@]}" | awk '/^Remv/ {print $2}')
+    if [[ -n "$removed" ]]; then
+        echo "setup: installing them would remove" $removed "; nothing is installed" >&2
+        exit 1
+    fi
+    "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
-"${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+
+# The npm packages, again only when package-lock.json changed since the last
+# install.
+if $web; then
+    cd "$(dirname "$0")/.."
+    stamp=node_modules/.tl494-installed
+    lock=$(sha256sum package-lock.json)
+    if [[ ! -f "$stamp" || "$(cat "$stamp")" != "$lock" ]]; then
+        echo "setup: installing the npm packages of package-lock.json"
+        npm ci --no-audit --no-fund --loglevel=error
+        echo "$lock" >"$stamp"
+    fi
+fi

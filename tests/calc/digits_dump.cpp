@@ -10,7 +10,6 @@
 // whole calculation with the text as both R and C. Then the random values,
 // one line per value with --every-line, else one hash per block of 5000.
 #include <algorithm>
-#include <bit>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -26,6 +25,7 @@
 #include <io.h>
 #endif
 
+#include "calc/bit_cast.h"
 #include "calc/calc.h"
 
 namespace {
@@ -43,7 +43,7 @@ std::string Bits(Extended x) {
 
 std::string Bits(double value) {
     char text[24];
-    std::snprintf(text, sizeof text, "%016" PRIX64, std::bit_cast<std::uint64_t>(value));
+    std::snprintf(text, sizeof text, "%016" PRIX64, calc::bit_cast<std::uint64_t>(value));
     return text;
 }
 
@@ -107,7 +107,7 @@ void DumpRandom(bool everyLine) {
         if (i % 4 == 0) {
             pattern &= ~(std::uint64_t{0x7FF} << 52);
         }
-        const double value = std::bit_cast<double>(pattern);
+        const double value = calc::bit_cast<double>(pattern);
         std::string line = Bits(value) + " " + calc::FormatGeneral15(value, '.') + " | ";
         try {
             line += Bits(calc::ComputeFrequency(value, previous, CapacitanceUnit::Picofarads));

@@ -3,7 +3,6 @@
 // the edges: subnormals, the smallest normals, the overflow edge, exact ties,
 // and sums that cancel. Also the constants, and the 128-bit helpers.
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -15,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/bit_cast.h"
 #include "calc/calc.h"
 #include "calc/extended.h"
 #include "calc/extended_constants.h"
@@ -194,7 +194,7 @@ Extended FromHardware(long double value) {
 }
 
 ::testing::AssertionResult SameDouble(double ours, double expected) {
-    if (std::bit_cast<std::uint64_t>(ours) == std::bit_cast<std::uint64_t>(expected) ||
+    if (calc::bit_cast<std::uint64_t>(ours) == calc::bit_cast<std::uint64_t>(expected) ||
         (std::isnan(ours) && std::isnan(expected))) {
         return ::testing::AssertionSuccess();
     }
@@ -320,7 +320,7 @@ TEST(FromDouble, EveryDoubleIsExactAndRoundsBackToItself) {
         if (i % 4 == 0) {
             pattern &= ~(std::uint64_t{0x7FF} << 52);  // a subnormal
         }
-        const double value = std::bit_cast<double>(pattern);
+        const double value = calc::bit_cast<double>(pattern);
         const Extended x = Extended::FromDouble(value);
         if (std::isnan(value)) {
             ASSERT_TRUE(x.IsNaN());

@@ -1,7 +1,6 @@
 // Number to text: the general 15-digit format, by table with both separators,
 // and where MPFR is at hand over random doubles of every exponent, compared
 // with the independent model digit for digit and read back exactly.
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -13,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/bit_cast.h"
 #include "calc/calc.h"
 #include "calc_test_support.h"
 #ifdef TL494_HAVE_ORACLE
@@ -161,7 +161,7 @@ TEST_P(RandomDoubles, AreWrittenAsTheModelWritesThemAndReadBackWithinHalfAUnit) 
         if (i % 4 == 0) {
             pattern &= ~(std::uint64_t{0x7FF} << 52);  // a subnormal
         }
-        const double value = std::bit_cast<double>(pattern);
+        const double value = calc::bit_cast<double>(pattern);
         if (!std::isfinite(value) || value == 0) {
             continue;
         }

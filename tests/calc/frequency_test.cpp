@@ -1,7 +1,6 @@
 // The frequency formula and the whole text-to-text calculation: worked values
 // with both separators, the order of operations, every error, and the state
 // kept across a failed calculation.
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -12,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/bit_cast.h"
 #include "calc/calc.h"
 #include "calc/calc_state.h"
 #include "calc_test_support.h"
@@ -174,9 +174,9 @@ TEST(ComputeFrequency, OperationsRunInTheStatedOrderInExtendedPrecision) {
 TEST(ComputeFrequency, NonFiniteArgumentsFollowIeeeArithmetic) {
     constexpr double kInf = std::numeric_limits<double>::infinity();
     constexpr auto kMicro = CapacitanceUnit::Microfarads;
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(ComputeFrequency(kInf, 1, kMicro)), 0u);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(ComputeFrequency(-kInf, 1, kMicro)),
-              std::bit_cast<std::uint64_t>(-0.0));
+    EXPECT_EQ(calc::bit_cast<std::uint64_t>(ComputeFrequency(kInf, 1, kMicro)), 0u);
+    EXPECT_EQ(calc::bit_cast<std::uint64_t>(ComputeFrequency(-kInf, 1, kMicro)),
+              calc::bit_cast<std::uint64_t>(-0.0));
     EXPECT_TRUE(std::isnan(ComputeFrequency(kInf, 0, kMicro)));
     EXPECT_TRUE(std::isnan(ComputeFrequency(std::nan(""), 1, kMicro)));
     EXPECT_TRUE(std::isnan(ComputeFrequency(0, kInf, kMicro))) << "0 × ∞ is no zero to divide by";
@@ -202,8 +202,8 @@ TEST(ComputeFrequency, RandomInputsGiveTheModelsResult) {
     const calc::Extended thousand = oracle::Nearest("1000");
     const calc::Extended numerator = oracle::Nearest("1.1");
     for (int i = 0; i < 30000; ++i) {
-        const double r = std::bit_cast<double>(bits());
-        const double c = std::bit_cast<double>(bits());
+        const double r = calc::bit_cast<double>(bits());
+        const double c = calc::bit_cast<double>(bits());
         if (!std::isfinite(r) || !std::isfinite(c) || r == 0 || c == 0) {
             continue;
         }
@@ -215,8 +215,8 @@ TEST(ComputeFrequency, RandomInputsGiveTheModelsResult) {
         if (std::isinf(expected)) {
             ASSERT_THROW(ComputeFrequency(r, c, unit), calc::CalcError) << r << " " << c;
         } else {
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(ComputeFrequency(r, c, unit)),
-                      std::bit_cast<std::uint64_t>(expected))
+            ASSERT_EQ(calc::bit_cast<std::uint64_t>(ComputeFrequency(r, c, unit)),
+                      calc::bit_cast<std::uint64_t>(expected))
                 << r << " " << c;
         }
     }

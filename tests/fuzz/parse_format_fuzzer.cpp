@@ -8,7 +8,6 @@
 //
 // Built with clang's libFuzzer when present (tests/fuzz/CMakeLists.txt); the
 // same checks run over the corpus of starting inputs in every build.
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/bit_cast.h"
 #include "calc/calc.h"
 #include "oracle/oracle.h"
 
@@ -83,8 +83,8 @@ void CheckParse(std::string_view text, char separator) {
         Fail("value differs from the model", text);
     }
     const double rounded = oracle::RoundToDouble(value);
-    if (std::bit_cast<std::uint64_t>(calc::RoundToDouble(value)) !=
-        std::bit_cast<std::uint64_t>(rounded)) {
+    if (calc::bit_cast<std::uint64_t>(calc::RoundToDouble(value)) !=
+        calc::bit_cast<std::uint64_t>(rounded)) {
         Fail("rounding to double differs from the model", text);
     }
     if (std::isinf(rounded)) {

@@ -1,0 +1,154 @@
+// The page's rules for texts, without a browser: the error box's text, the
+// decimal separator of a language, the first line of a paste, and the
+// designer's reading of Russian input and writing of Russian values.
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { describe, test } from 'node:test';
+
+import { siteDir } from './support/browser.mjs';
+
+const { errorDisplay, withPeriod } = await import(join(siteDir, 'error_text.js'));
+const { decimalSeparatorOf } = await import(join(siteDir, 'number_locale.js'));
+const { firstLine } = await import(join(siteDir, 'paste.js'));
+const {
+    notationOf, percentText, problemMessage, russianValue, warningText,
+} = await import(join(siteDir, 'design_text.js'));
+
+describe('the error box text', () => {
+    test('a period after a message that ends in a character above "."', () => {
+        assert.equal(withPeriod('Floating point overflow'), 'Floating point overflow.');
+        assert.equal(withPeriod('ends in a bracket)'), 'ends in a bracket)');
+        assert.equal(withPeriod('ends in!'), 'ends in!');
+        assert.equal(withPeriod('already.'), 'already.');
+        assert.equal(withPeriod(''), '');
+        assert.deepEqual(errorDisplay('Floating point division by zero'), {
+            shown: 'Floating point division by zero.',
+            details: 'Floating point division by zero.',
+            whole: 'Floating point division by zero.',
+            complete: true,
+        });
+    });
+
+    const a = (n) => 'a'.repeat(n);
+    const b = (n) => 'b'.repeat(n);
+    const digits48 = '1'.repeat(48);
+    const face = '\u{1F600}';  // a surrogate pair
+    const ten = Array.from({ length: 10 }, (_, i) => String(i + 1));
+    // The quoted text → its lines shown, its lines in the details, complete.
+    const cases = [
+        ['short', '4.7', ['4.7'], ['4.7'], true],
+        ['wrapped at 48', `${digits48}22`, [digits48, '22'], [`${digits48}22`], false],
+        ['a surrogate pair kept whole at the wrap', `${'x'.repeat(47)}${face}`,
+            ['x'.repeat(47), face], [`${'x'.repeat(47)}${face}`], false],
+        ['its own line breaks', 'a\nb\r\nc\u2028d', ['a', 'b', 'c', 'd'], ['a', 'b', 'c', 'd'], true],
+        ['a tab and a zero-width space written out', 'a\tb\u200b',
+            ['a<U+0009>b<U+200B>'], ['a<U+0009>b<U+200B>'], true],
+        ['a right-to-left override shown', 'ab\u202ecd', ['ab<U+202E>cd'], ['ab<U+202E>cd'], true],
+        ['a pop of the isolate shown', 'x\u2069\u202e', ['x<U+2069><U+202E>'], ['x<U+2069><U+202E>'], true],
+        ['right-to-left letters isolated, not written out', 'שלום 12',
+            ['שלום 12'], ['שלום 12'], true],
+        ['ten lines shortened in the middle', ten.join('\n'),
+            ['1', '2', '3', '\u2026', '7', '8', '9', '10'], ten, false],
+        ['one long line shortened in the middle', a(48 * 5) + b(48 * 4),
+            [a(48), a(48), a(48), '\u2026', b(48), b(48), b(48), b(48)], [a(48 * 5) + b(48 * 4)], false],
+    ];
+    const isolated = (lines) => lines.map((line) => `\u2068${line}\u2069`).join('\n');
+    for (const [name, quoted, shown, details, complete] of cases) {
+        test(name, () => {
+            const message = `'${quoted}' is not a valid floating point value`;
+            const display = errorDisplay(message, 1, quoted.length);
+            assert.equal(display.shown, `'${isolated(shown)}' is not a valid floating point value.`);
+            assert.equal(display.details, `'${isolated(details)}' is not a valid floating point value.`);
+            assert.equal(display.whole, `${message}.`);
+            assert.equal(display.complete, complete);
+        });
+    }
+
+    test('a megabyte shows a few lines', () => {
+        const quoted = `${'7'.repeat(1 << 20)}\n${'8'.repeat(1 << 20)}`;
+        const display = errorDisplay(`'${quoted}' is not a valid floating point value`, 1, quoted.length);
+        assert.ok(display.shown.length < 1000, `${display.shown.length} characters shown`);
+        assert.equal(display.complete, false);
+        assert.equal(display.details.length, quoted.length + 4 + "'' is not a valid floating point value.".length);
+    });
+});
+
+describe('the decimal separator of a language', () => {
+    const cases = [
+        ['ru-RU', ','],
+        ['en-US', '.'],
+        ['de-DE', ','],
+        ['en-GB', '.'],
+        ['fr-CH', ','],
+        [['uk-UA', 'en-US'], ','],  // the first preferred language decides
+        ['ar-EG', '.'],  // "٫" (U+066B) is not ASCII
+        ['fa-IR', '.'],  // "٫" again
+        ['not a language', '.'],
+    ];
+    for (const [locales, separator] of cases) {
+        test(`${locales} gives "${separator}"`, () => {
+            assert.equal(decimalSeparatorOf(locales), separator);
+        });
+    }
+});
+
+describe('the first line of a paste', () => {
+    const cases = [
+        ['4,7', '4,7'],
+        ['4,7\n', '4,7'],
+        ['4,7\r\n10\r\n', '4,7'],
+        ['4,7\r10', '4,7'],
+        ['\n4,7', ''],
+        ['1\u20282', '1'],
+        ['1\u0085 2', '1'],
+        ['1\v2\f3', '1'],
+        ['1\t2', '1\t2'],  // a tab is no line break
+    ];
+    for (const [pasted, kept] of cases) {
+        test(JSON.stringify(pasted), () => assert.equal(firstLine(pasted), kept));
+    }
+});
+
+describe('the designer\'s texts', () => {
+    test('typed values are read into the notation', () => {
+        for (const [typed, notation] of [
+            ['20k', '20k'], [' 4k7 ', '4k7'], ['4,7к', '4.7k'], ['4К7', '4k7'], ['20кГц', '20kHz'],
+            ['1,5МГц', '1.5MHz'], ['4,7кОм', '4.7kΩ'], ['1МОм', '1MΩ'], ['100Ом', '100Ω'],
+            ['0,1мкФ', '0.1uF'], ['0,1мк', '0.1u'], ['10нФ', '10nF'], ['470пФ', '470pF'],
+            ['1мФ', '1mF'], ['2R2', '2R2'], ['4x7', '4x7'],
+        ]) {
+            assert.equal(notationOf(typed), notation, typed);
+        }
+    });
+
+    test('values and errors are written in Russian with the separator', () => {
+        for (const [text, separator, russian] of [
+            ['21.5686 kHz', ',', '21,5686 кГц'], ['4.7 kΩ', ',', '4,7 кОм'], ['10 nF', ',', '10 нФ'],
+            ['470 pF', '.', '470 пФ'], ['2.2 µF', ',', '2,2 мкФ'], ['1.5 MΩ', ',', '1,5 МОм'],
+            ['50 Hz', ',', '50 Гц'], ['1 GHz', ',', '1 ГГц'], ['1E-15 F', ',', '1E-15 Ф'],
+            ['2.75 mHz', ',', '2,75 мГц'],
+        ]) {
+            assert.equal(russianValue(text, separator), russian, text);
+        }
+        assert.throws(() => russianValue('<b>1</b> kΩ', ','), /Not a value/);
+        assert.equal(percentText('+7.84', ','), '+7,84 %');
+        assert.equal(percentText('-1.79', ','), '\u22121,79 %');
+        assert.equal(percentText('+0.00', '.'), '+0.00 %');
+    });
+
+    test('messages and warnings', () => {
+        assert.equal(problemMessage({ problem: 'zero', kind: 'frequency', computed: false }),
+            'Частота: ноль, расчёт невозможен.');
+        assert.equal(problemMessage({ problem: 'too_large', kind: 'rt', computed: true }),
+            'Расчёт невозможен: искомое значение RT слишком велико для вычислений.');
+        assert.equal(problemMessage({ problem: 'too_small', kind: 'frequency', computed: true }),
+            'Расчёт невозможен: частота при таких значениях слишком мала для вычислений.');
+        const range = { low: '1.8 kΩ', high: '500 kΩ' };
+        assert.equal(warningText({ kind: 'rt', text: '1 kΩ', ...range }, ',', { solved: false }),
+            'RT = 1 кОм вне рекомендуемого диапазона 1,8 кОм … 500 кОм.');
+        assert.equal(warningText({ kind: 'rt', text: '1 kΩ', ...range }, ',', { solved: true }),
+            'точное значение RT = 1 кОм вне рекомендуемого диапазона 1,8 кОм … 500 кОм.');
+        assert.match(warningText({ kind: 'frequency', text: '400 kHz', low: '1 kHz', high: '300 kHz' },
+            ',', { pushPull: true }), /^частота генератора 400 кГц вне .* каждый выход работает на половине/);
+    });
+});

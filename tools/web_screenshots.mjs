@@ -1,0 +1,87 @@
+// Takes the browser edition's screenshots in docs/ (web-*.png) in headless
+// chromium: the calculator with a result on a phone (320 and 360 px wide) and
+// on a desktop, light and dark, the error box, About and Help, and the parts
+// designer (RT for a CT given, the best pairs in push-pull mode, a value out
+// of the recommended ranges).
+//   node tools/web_screenshots.mjs [FOLDER]     (default docs; the site from build/web)
+import { join } from 'node:path';
+
+import {
+    BrowserFixture, retype, sourceDir,
+} from '../tests/web/support/browser.mjs';
+
+const folder = process.argv[2] ?? join(sourceDir, 'docs');
+const phone = { width: 360, height: 740 };
+const desktop = { width: 1280, height: 800 };
+
+async function withResult(page) {
+    await page.click('#calculator input[value="1"]');
+    await retype(page, '#resistance', '4,7');
+    await retype(page, '#capacitance', '10');
+    await page.click('#calculator button[type="submit"]');
+    await page.evaluate(() => document.activeElement.blur());
+}
+
+// The designer asked with `fields` typed (the solve choice and push-pull
+// clicked first), its answer scrolled to the middle of the view.
+function designerWith({ solve = 'rt', pushPull = false, ...fields }) {
+    return async (page) => {
+        await page.click(`#designer input[value="${solve}"]`);
+        if (pushPull) {
+            await page.click('#designer input[name="pushPull"]');
+        }
+        for (const [selector, text] of Object.entries(fields)) {
+            await retype(page, selector, text);
+        }
+        await page.click('#designer button[type="submit"]');
+        await page.$eval('#designer .design-result', (result) => result.scrollIntoView({ block: 'center' }));
+        await page.evaluate(() => document.activeElement.blur());
+    };
+}
+
+// RT for 20 kHz and 1 nF; the best pairs for 10 kHz at each output,
+// push-pull; CT for 400 kHz with 1k, both outside the recommended ranges.
+const withPart = designerWith({ '#design-frequency': '20k', '#design-ct': '1n' });
+const withPairs = designerWith({ solve: 'pairs', pushPull: true, '#design-frequency': '10кГц' });
+const withWarnings = designerWith({ solve: 'ct', '#design-frequency': '400k', '#design-rt': '1k' });
+
+const shots = [
+    ['web-phone.png', { ...phone, scheme: 'light' }, withResult],
+    ['web-phone-dark.png', { ...phone, scheme: 'dark' }, withResult],
+    ['web-phone-320.png', { width: 320, height: 568, scheme: 'light', fullPage: true }, withResult],
+    ['web-desktop.png', { ...desktop, scheme: 'light' }, withResult],
+    ['web-desktop-dark.png', { ...desktop, scheme: 'dark' }, withResult],
+    ['web-error.png', { ...phone, scheme: 'light' }, async (page) => {
+        await withResult(page);
+        await retype(page, '#resistance', '4.7 שלום\u202e');
+        await page.click('#calculator button[type="submit"]');
+    }],
+    ['web-error-dark.png', { ...desktop, scheme: 'dark' }, async (page) => {
+        await withResult(page);
+        await retype(page, '#resistance', '0');
+        await page.click('#calculator button[type="submit"]');
+    }],
+    ['web-about.png', { ...phone, scheme: 'light' }, (page) => page.click('[data-opens="about"]')],
+    ['web-about-dark.png', { ...phone, scheme: 'dark' }, (page) => page.click('[data-opens="about"]')],
+    ['web-help.png', { ...desktop, scheme: 'light' }, (page) => page.click('[data-opens="help"]')],
+    ['web-help-dark.png', { ...phone, scheme: 'dark' }, (page) => page.click('[data-opens="help"]')],
+    ['web-designer-phone.png', { ...phone, scheme: 'light' }, withPart],
+    ['web-designer-phone-dark.png', { ...phone, scheme: 'dark' }, withPairs],
+    ['web-designer-phone-320.png', { width: 320, height: 568, scheme: 'light', fullPage: true }, withPairs],
+    ['web-designer-desktop.png', { ...desktop, scheme: 'light', fullPage: true }, withPairs],
+    ['web-designer-desktop-dark.png', { ...desktop, scheme: 'dark', fullPage: true }, withWarnings],
+];
+
+const fixture = new BrowserFixture();
+await fixture.start();
+try {
+    for (const [name, options, reach] of shots) {
+        await fixture.withPage(options, async (page) => {
+            await reach(page);
+            await page.screenshot({ path: join(folder, name), fullPage: options.fullPage ?? false });
+            console.log(`screenshots: ${join(folder, name)}`);
+        });
+    }
+} finally {
+    await fixture.stop();
+}

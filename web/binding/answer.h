@@ -1,0 +1,42 @@
+// How the browser edition's exports answer the page. Every export returns a
+// status and leaves one UTF-8 text, the answer, readable through the
+// tl494_answer_* exports until the next call: a result, a message, or for a
+// structured answer a text the page parses. A message that quotes the user's
+// own text says where the quote lies, so that the page can show it apart.
+//
+// Inputs come as (pointer, size) pairs in memory the page takes with the
+// exported malloc and gives back with free: any bytes, a NUL included.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace web {
+
+// The statuses, as the page's engine.js names them.
+enum Status : int {
+    kOk = 0,
+    // 1 to 3: the calculation's errors, 1 + calc::CalcErrorKind.
+    kInvalidNumber = 1,
+    kDivisionByZero = 2,
+    kOverflow = 3,
+    // The designer's (design_exports.cpp): a text that is no value in the
+    // notation, and a value or result the calculation cannot take.
+    kNotNotation = 4,
+    kCannotCalculate = 5,
+    // The page called an export with arguments outside its contract.
+    kBadCall = 64,
+};
+
+// Makes `text` the answer, quoting `quoteSize` bytes from `quoteAt`, and
+// returns `status`.
+int Answer(int status, std::string text, std::size_t quoteAt = 0, std::size_t quoteSize = 0);
+
+}  // namespace web
+
+extern "C" {
+const char* tl494_answer_text();
+std::size_t tl494_answer_size();
+std::size_t tl494_answer_quote_at();
+std::size_t tl494_answer_quote_size();
+}

@@ -1,0 +1,48 @@
+// The calculator's export: the whole calculation of the main window, from the
+// two texts as typed, the unit and the separator.
+#include <cstddef>
+#include <string_view>
+
+#include <emscripten/em_macros.h>
+
+#include "calc/calc.h"
+#include "web/binding/answer.h"
+
+namespace {
+
+// The units in the order the page numbers them.
+constexpr calc::CapacitanceUnit kUnits[] = {calc::CapacitanceUnit::Microfarads,
+                                            calc::CapacitanceUnit::Nanofarads,
+                                            calc::CapacitanceUnit::Picofarads};
+
+static_assert(web::kInvalidNumber == 1 + static_cast<int>(calc::CalcErrorKind::InvalidNumber) &&
+              web::kDivisionByZero == 1 + static_cast<int>(calc::CalcErrorKind::DivisionByZero) &&
+              web::kOverflow == 1 + static_cast<int>(calc::CalcErrorKind::Overflow));
+
+}  // namespace
+
+extern "C" {
+
+// CalculateFromText(r, c, unit, separator): the result text with kOk, or a
+// calculation error's status with its message (an InvalidNumber message
+// quoting the text it rejects). `unit` is 0, 1 or 2 (µF, nF, pF); `separator`
+// is one ASCII character.
+EMSCRIPTEN_KEEPALIVE int tl494_calculate(const char* r, std::size_t rSize, const char* c,
+                                         std::size_t cSize, int unit, int separator) {
+    if (unit < 0 || unit >= static_cast<int>(std::size(kUnits)) || separator <= 0 ||
+        separator > 0x7F) {
+        return web::Answer(web::kBadCall, "tl494_calculate: unit or separator out of range");
+    }
+    try {
+        return web::Answer(web::kOk, calc::CalculateFromText(
+                                         std::string_view(r, rSize), std::string_view(c, cSize),
+                                         kUnits[unit], static_cast<char>(separator)));
+    } catch (const calc::CalcError& error) {
+        // An InvalidNumber message quotes the text after its first character.
+        const std::size_t quoteAt = error.kind() == calc::CalcErrorKind::InvalidNumber ? 1 : 0;
+        return web::Answer(1 + static_cast<int>(error.kind()), error.message(), quoteAt,
+                           error.quoted().size());
+    }
+}
+
+}  // extern "C"

@@ -1,0 +1,62 @@
+// The calculator section, behaving as the desktop program's main window: the
+// unit choice sets the unit label, «Рассчитать» (or Enter in a field, as
+// forms do on the web) calculates from the texts as typed, the result goes
+// into F, and an error goes to the error box with the last result kept.
+// Nothing happens while no unit is chosen.
+import { Status } from './engine.js';
+import { browserDecimalSeparator } from './number_locale.js';
+import { keepFirstLineOnPaste } from './paste.js';
+
+export class Calculator {
+    #form;
+    #dialogs;
+    #engine = null;
+    #separator = browserDecimalSeparator();
+
+    // `section`: the calculator's <section>; `dialogs`: the page's Dialogs.
+    constructor(section, dialogs) {
+        this.#form = section.querySelector('form');
+        this.#dialogs = dialogs;
+        const elements = this.#form.elements;
+        for (const input of [elements.resistance, elements.capacitance]) {
+            keepFirstLineOnPaste(input);
+        }
+        for (const radio of elements.unit) {
+            radio.addEventListener('change', () => {
+                section.querySelector('#capacitance-unit').textContent = radio.dataset.suffix;
+            });
+        }
+        this.#form.addEventListener('submit', (event) => {
+            event.preventDefault();
+            this.calculate();
+        });
+        // The separator follows the browser's language, as the desktop
+        // program's follows the locale, also when it changes.
+        window.addEventListener('languagechange', () => {
+            this.#separator = browserDecimalSeparator();
+        });
+    }
+
+    // Enables «Рассчитать» once the calculation is loaded.
+    start(engine) {
+        this.#engine = engine;
+        this.#form.querySelector('button[type="submit"]').disabled = false;
+    }
+
+    calculate() {
+        const elements = this.#form.elements;
+        const checked = [...elements.unit].find((radio) => radio.checked);
+        if (this.#engine === null || checked === undefined) {
+            return;
+        }
+        const answer = this.#engine.calculate(elements.resistance.value,
+            elements.capacitance.value, Number(checked.value), this.#separator);
+        if (answer.status !== Status.ok) {
+            this.#dialogs.showError(answer);
+            return;
+        }
+        elements.frequency.value = answer.text;
+        elements.frequency.setSelectionRange(0, 0);  // a long result shows its first digits
+        this.#dialogs.announce(`F = ${answer.text} Гц`);
+    }
+}

@@ -1,0 +1,59 @@
+// The page's modal dialogs (the error box, About and Help) and its status
+// line, shared by every section of the page.
+//
+// A dialog is a <dialog> shown modally; its buttons marked data-closes close
+// it, Escape too, and afterwards the keyboard focus is back where it was.
+// Buttons marked data-opens="ID" open the dialog with that id.
+import { errorDisplay } from './error_text.js';
+
+export class Dialogs {
+    #document;
+    #status;
+    #errorBox;
+
+    constructor(document) {
+        this.#document = document;
+        this.#status = document.getElementById('status');
+        this.#errorBox = document.getElementById('error-box');
+        for (const dialog of document.querySelectorAll('dialog')) {
+            for (const button of dialog.querySelectorAll('[data-closes]')) {
+                button.addEventListener('click', () => dialog.close());
+            }
+        }
+        for (const opener of document.querySelectorAll('[data-opens]')) {
+            opener.addEventListener('click', () =>
+                this.open(document.getElementById(opener.dataset.opens)));
+        }
+    }
+
+    // Shows `dialog` modally; the element that had the focus gets it back
+    // when the dialog closes.
+    open(dialog) {
+        const focused = this.#document.activeElement;
+        dialog.addEventListener('close', () => {
+            if (focused instanceof HTMLElement && focused.isConnected) {
+                focused.focus();
+            }
+        }, { once: true });
+        dialog.showModal();
+    }
+
+    // Shows an error of the calculation (an Engine answer) in the error box
+    // captioned «TL494», and announces it.
+    showError({ text, quoteAt = 0, quoteLength = 0 }) {
+        const display = errorDisplay(text, quoteAt, quoteLength);
+        this.#errorBox.querySelector('.error-text').textContent = display.shown;
+        const details = this.#errorBox.querySelector('.error-details');
+        details.hidden = display.complete;
+        details.open = false;
+        details.querySelector('textarea').value = display.complete ? '' : display.details;
+        this.announce(display.shown);
+        this.open(this.#errorBox);
+    }
+
+    // Says `text` in the status line, which screen readers announce; a new
+    // text node each time, so that a repeated text is announced again.
+    announce(text) {
+        this.#status.replaceChildren(this.#document.createTextNode(text));
+    }
+}

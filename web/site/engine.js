@@ -1,0 +1,127 @@
+// The calculation and the parts designer, compiled to WebAssembly (tl494.mjs
+// and tl494.wasm, built from calc/, design/ and web/binding/), behind a small
+// typed interface.
+//
+// The binding's exports take texts as (pointer, size) pairs of UTF-8 in the
+// module's memory, return a status, and leave one answer text readable until
+// the next call (web/binding/answer.h): the result, or the message of an
+// error with where in it the user's own text is quoted.
+import createModule from './tl494.mjs';
+
+// The statuses of web/binding/answer.h.
+export const Status = Object.freeze({
+    ok: 0,
+    invalidNumber: 1,
+    divisionByZero: 2,
+    overflow: 3,
+    notNotation: 4,
+    cannotCalculate: 5,
+    badCall: 64,
+});
+
+// The capacitance units, numbered as the binding numbers them.
+export const Unit = Object.freeze({ microfarads: 0, nanofarads: 1, picofarads: 2 });
+
+// The series of IEC 60063, in the binding's order.
+export const seriesNames = Object.freeze(['E6', 'E12', 'E24', 'E48', 'E96', 'E192']);
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+export class Engine {
+    #module;
+
+    constructor(module) {
+        this.#module = module;
+    }
+
+    // The whole calculation of the calculator window: R in kilo-ohms and C in
+    // `unit` as typed (strings, or bytes of UTF-8), `separator` one ASCII
+    // character. Returns { status, text, quoteAt, quoteLength }: with
+    // Status.ok the result text, else the error's message, quoting the
+    // rejected text at [quoteAt, quoteAt + quoteLength) for an invalid number.
+    calculate(resistance, capacitance, unit, separator) {
+        return this.#call((r, c) => this.#module._tl494_calculate(
+            r.pointer, r.size, c.pointer, c.size, unit, separator.charCodeAt(0)),
+        resistance, capacitance);
+    }
+
+    // The designer (web/binding/design_exports.cpp): the part `solved` ('rt'
+    // or 'ct') for the frequency and the other part as typed in the notation
+    // of schematics, its nearest values in `series` (a name of seriesNames);
+    // the frequency is each output's when `pushPull`. Returns { status,
+    // answer }: the answer object the binding describes, parsed.
+    designPart(frequency, given, solved, series, pushPull) {
+        return this.#design((f, g) => this.#module._tl494_design_part(
+            f.pointer, f.size, g.pointer, g.size, solved === 'ct' ? 1 : 0,
+            seriesIndex(series), pushPull ? 1 : 0), frequency, given);
+    }
+
+    // The best `count` pairs for the frequency, RT and CT in their series
+    // inside the recommended ranges. Returns as designPart.
+    designPairs(frequency, rtSeries, ctSeries, count, pushPull) {
+        return this.#design((f) => this.#module._tl494_design_pairs(
+            f.pointer, f.size, seriesIndex(rtSeries), seriesIndex(ctSeries), count,
+            pushPull ? 1 : 0), frequency);
+    }
+
+    #design(exported, ...texts) {
+        const { status, text } = this.#call(exported, ...texts);
+        return { status, answer: JSON.parse(text) };
+    }
+
+    // Calls `exported` with each text copied into the module's memory, then
+    // reads its answer.
+    #call(exported, ...texts) {
+        const m = this.#module;
+        const copies = texts.map((text) => {
+            const bytes = typeof text === 'string' ? encoder.encode(text) : text;
+            const pointer = m._malloc(Math.max(bytes.length, 1));
+            if (pointer === 0) {
+                throw new RangeError('The calculation has no memory left for the text.');
+            }
+            m.HEAPU8.set(bytes, pointer);  // HEAPU8 is renewed when the memory grows
+            return { pointer, size: bytes.length };
+        });
+        let status;
+        try {
+            status = exported(...copies);
+        } finally {
+            for (const copy of copies) {
+                m._free(copy.pointer);
+            }
+        }
+        return this.#answer(status);
+    }
+
+    #answer(status) {
+        const m = this.#module;
+        const start = m._tl494_answer_text();
+        const bytes = m.HEAPU8.subarray(start, start + m._tl494_answer_size());
+        const quoteAt = m._tl494_answer_quote_at();
+        const quoteEnd = quoteAt + m._tl494_answer_quote_size();
+        // Decoded in three parts, so that the quote's place is known in the
+        // page's own (UTF-16) terms.
+        const before = decoder.decode(bytes.subarray(0, quoteAt));
+        const quote = decoder.decode(bytes.subarray(quoteAt, quoteEnd));
+        const text = before + quote + decoder.decode(bytes.subarray(quoteEnd));
+        if (status === Status.badCall) {
+            throw new Error(text);
+        }
+        return { status, text, quoteAt: before.length, quoteLength: quote.length };
+    }
+}
+
+function seriesIndex(name) {
+    const index = seriesNames.indexOf(name);
+    if (index < 0) {
+        throw new RangeError(`No series ${name}.`);
+    }
+    return index;
+}
+
+// Loads and starts the module. In the page it fetches tl494.wasm beside this
+// file; elsewhere (Node) pass its bytes as `wasmBinary`.
+export async function loadEngine(options = {}) {
+    return new Engine(await createModule(options));
+}
