@@ -7,9 +7,13 @@
 # up to date:
 #   tests/web/design_record.sh build/ci/cli/tl494-calc tests/web/design_queries.txt \
 #       > tests/web/design_record.txt
+# A cross build's tl494-calc runs through EMULATOR, the optional third
+# argument (qemu-aarch64).
 set -euo pipefail
-calc=${1:?usage: design_record.sh TL494-CALC QUERIES}
-queries=${2:?usage: design_record.sh TL494-CALC QUERIES}
+calc=${1:?usage: design_record.sh TL494-CALC QUERIES [EMULATOR]}
+queries=${2:?usage: design_record.sh TL494-CALC QUERIES [EMULATOR]}
+run=("$calc")
+[[ -z "${3:-}" ]] || run=("$3" "$calc")
 export LC_ALL=C.UTF-8
 errors=$(mktemp)
 trap 'rm -f "$errors"' EXIT
@@ -18,8 +22,8 @@ while IFS= read -r query; do
     read -r -a arguments <<<"$query"
     echo "\$ $query"
     status=0
-    "$calc" "${arguments[@]}" 2>"$errors" | sed 's/^/out: /' || status=${PIPESTATUS[0]}
-    "$calc" "${arguments[@]}" --json 2>/dev/null | sed 's/^/json: /' || true
+    "${run[@]}" "${arguments[@]}" 2>"$errors" | sed 's/^/out: /' || status=${PIPESTATUS[0]}
+    "${run[@]}" "${arguments[@]}" --json 2>/dev/null | sed 's/^/json: /' || true
     sed 's/^/err: /' "$errors"
     echo "exit: $status"
 done <"$queries"
