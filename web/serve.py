@@ -30,6 +30,10 @@ TYPES = {
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
     protocol_version = "HTTP/1.1"  # connections kept open between requests
+    # The headers and the body go out in two writes; with Nagle's algorithm
+    # the body would wait for the browser's delayed acknowledgement of the
+    # headers (40 ms on Linux) on every response of a kept-open connection.
+    disable_nagle_algorithm = True
 
     def version_string(self):
         return "tl494-serve"

@@ -5,11 +5,13 @@ import { Designer } from './designer.js';
 import { Dialogs } from './dialogs.js';
 import { loadEngine } from './engine.js';
 
+// The module compiles while the page's sections are set up.
+const loading = loadEngine();
 const dialogs = new Dialogs(document);
 const calculator = new Calculator(document.getElementById('calculator'), dialogs);
 const designer = new Designer(document.getElementById('designer'), dialogs);
 
-loadEngine().then((engine) => {
+loading.then((engine) => {
     calculator.start(engine);
     designer.start(engine);
     performance.mark('tl494-ready');  // read by the benchmark
