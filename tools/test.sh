@@ -10,12 +10,30 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash tools/setup.sh build run test cross arm64 web
-
 jobs=$(nproc)
-for preset in o3 asan portable fuzz windows web ci arm64; do
-    echo "== $preset"
-    cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -j "$jobs"
-    ctest --preset "$preset" -j "$jobs"
-done
+run_presets() {
+    for preset in "$@"; do
+        echo "== $preset"
+        cmake --preset "$preset" >/dev/null
+        cmake --build --preset "$preset" -j "$jobs"
+        ctest --preset "$preset" -j "$jobs"
+    done
+}
+
+bash tools/setup.sh build run test cross
+# The packages of the browser edition and of the arm64 cross build (on a
+# fresh machine some seven minutes of installing, mostly the arm64 Qt and
+# what it pulls in) install while the first presets build and run.
+installs=$(mktemp)
+trap 'rm -f "$installs"' EXIT
+bash tools/setup.sh arm64 web >"$installs" 2>&1 &
+installer=$!
+run_presets o3 asan portable fuzz windows
+status=0
+wait "$installer" || status=$?
+cat "$installs"
+if ((status != 0)); then
+    echo "test: installing the packages of the arm64 and web groups failed" >&2
+    exit "$status"
+fi
+run_presets web ci arm64
