@@ -83,6 +83,22 @@ describe('About and Help', () => {
             }));
     }
 
+    test('the focus moved on before the close event stays where it went', options, () =>
+        fixture.withPage({}, async (page) => {
+            await page.focus('[data-opens="about"]');
+            await page.keyboard.press('Enter');
+            // As Escape and then Tab at once on a busy machine: the dialog
+            // closes and the focus moves on in one task, before the close
+            // event's task. This listener runs after the page's own.
+            const focusedAfterClose = await page.evaluate(() => new Promise((resolve) => {
+                const about = document.getElementById('about');
+                about.addEventListener('close', () => resolve(document.activeElement.id), { once: true });
+                about.close();
+                document.getElementById('resistance').focus();
+            }));
+            assert.equal(focusedAfterClose, 'resistance');
+        }));
+
     test('the mail link is reached with Shift+Tab from «Закрыть» and stays in the page', options, () =>
         fixture.withPage({}, async (page) => {
             await page.click('[data-opens="help"]');

@@ -27,11 +27,16 @@ export class Dialogs {
     }
 
     // Shows `dialog` modally; the element that had the focus gets it back
-    // when the dialog closes.
+    // when the dialog closes. The close event comes a task after the dialog
+    // has closed, and by then the browser may have put the focus back and
+    // the user moved it on (Escape, then Tab at once): only a focus left on
+    // nothing, or still in the closed dialog, is put back.
     open(dialog) {
         const focused = this.#document.activeElement;
         dialog.addEventListener('close', () => {
-            if (focused instanceof HTMLElement && focused.isConnected) {
+            const now = this.#document.activeElement;
+            const lost = now === null || now === this.#document.body || dialog.contains(now);
+            if (lost && focused instanceof HTMLElement && focused.isConnected) {
                 focused.focus();
             }
         }, { once: true });
