@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { BrowserFixture } from './support/browser.mjs';
+import { BrowserFixture, within } from './support/browser.mjs';
 
 const fixture = new BrowserFixture();
 before(() => fixture.start());
@@ -90,12 +90,12 @@ describe('About and Help', () => {
             // As Escape and then Tab at once on a busy machine: the dialog
             // closes and the focus moves on in one task, before the close
             // event's task. This listener runs after the page's own.
-            const focusedAfterClose = await page.evaluate(() => new Promise((resolve) => {
+            const focusedAfterClose = await within(30000, page.evaluate(() => new Promise((resolve) => {
                 const about = document.getElementById('about');
                 about.addEventListener('close', () => resolve(document.activeElement.id), { once: true });
                 about.close();
                 document.getElementById('resistance').focus();
-            }));
+            })), 'the close event of «О программе»');
             assert.equal(focusedAfterClose, 'resistance');
         }));
 
