@@ -1,16 +1,14 @@
-# Assembles the browser edition's folder SITE from the page's SOURCES and the
-# module (MODULE, beside which lies its .wasm): templates (*.in) filled in,
-# the service worker given the list of files and a version that changes with
-# any of them, and a gzip copy of every file beside it for servers that serve
-# those (web/serve.py does).
-#   cmake -DSITE=... -DSOURCES=a;b -DMODULE=.../tl494.mjs -DVERSION=0.1
+# Assembles the browser edition's folder SITE from the page's SOURCES (its
+# bundled script among them) and the module's code (WASM): templates (*.in)
+# filled in, the service worker given the list of files and a version that
+# changes with any of them, and a gzip copy of every file beside it for
+# servers that serve those (web/serve.py does).
+#   cmake -DSITE=... -DSOURCES=a;b -DWASM=.../tl494.wasm -DVERSION=0.1
 #         -DAUTHOR_ICQ=... -DAUTHOR_EMAIL=... -P site.cmake
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
 
-get_filename_component(module_dir ${MODULE} DIRECTORY)
-get_filename_component(module_name ${MODULE} NAME_WE)
-set(files ${SOURCES} ${MODULE} ${module_dir}/${module_name}.wasm)
+set(files ${SOURCES} ${WASM})
 
 set(served "")
 set(templates "")

@@ -7,12 +7,12 @@
 //      incognito context each time), against a yardstick page with the same
 //      markup calculating with plain JavaScript numbers; the two alternate
 //      in each round, the order switching from round to round;
-//   3. one calculation in the page: the page's engine.js calculating from two
-//      texts in the browser, timed over 1000 calls; and the whole of a
-//      submit of the form (the browser's submit event, reading the fields,
-//      the calculation, writing F and the status line, and the style and
-//      layout that follow) over 1000 submits, against the same on the
-//      yardstick;
+//   3. one calculation in the page: the page's engine.js (its modules as
+//      written, served beside the page) calculating from two texts in the
+//      browser, timed over 1000 calls; and the whole of a submit of the form
+//      (the browser's submit event, reading the fields, the calculation,
+//      writing F and the status line, and the style and layout that follow)
+//      over 1000 submits, against the same on the yardstick;
 //   4. the designer in the page: engine.js working out RT for a CT given,
 //      and the best pairs of E24 and E12 (every pair in the recommended
 //      ranges searched), each timed over a number of calls.
@@ -24,7 +24,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import {
-    emulate, launchBrowser, siteDir, startServer, waitForReady, within,
+    emulate, launchBrowser, modulesDir, siteDir, startServer, waitForReady, within,
 } from '../../tests/web/support/browser.mjs';
 
 const rounds = Math.max(21, Number(process.argv[2] ?? 31));
@@ -42,6 +42,9 @@ if (!scripts.test(page)) {
 writeFileSync(join(folder, 'yardstick.html'),
     page.replace(scripts, '<script type="module" src="yardstick.js"></script>'));
 cpSync(join(here, 'yardstick.js'), join(folder, 'yardstick.js'));
+// The page's scripts unbundled, for timing engine.js itself (the page does not
+// load them).
+cpSync(modulesDir, join(folder, 'modules'), { recursive: true });
 
 const server = await startServer(folder);
 const browser = await launchBrowser();
@@ -109,13 +112,13 @@ for (const [name, entry] of [...loaded].sort()) {
 }
 console.log(`  total                  ${String(sent).padStart(6)} B sent = ${(sent / 1024).toFixed(1)} kB, ` +
     `${(plain / 1024).toFixed(1)} kB uncompressed`);
-const module = ['tl494.wasm', 'tl494.mjs'].map((name) => loaded.get(name)?.sent ?? 0);
-console.log(`  of which the calculation (tl494.wasm + tl494.mjs): ${((module[0] + module[1]) / 1024).toFixed(1)} kB`);
+console.log(`  of which the calculation's WebAssembly (tl494.wasm): ` +
+    `${((loaded.get('tl494.wasm')?.sent ?? 0) / 1024).toFixed(1)} kB`);
 
 // 2 and 3. Time to ready, then the calculation, alternating.
 const readyAt = (tab) => tab.evaluate(() => performance.getEntriesByName('tl494-ready')[0].startTime);
 const engineCalculation = (tab) => tab.evaluate(async () => {
-    const { loadEngine, Unit } = await import('./engine.js');
+    const { loadEngine, Unit } = await import('./modules/engine.js');
     const engine = await loadEngine();
     const count = 1000;
     const start = performance.now();
@@ -126,7 +129,7 @@ const engineCalculation = (tab) => tab.evaluate(async () => {
 });
 // RT for 20 kHz and 1 nF, 100 times, and the pairs for 20 kHz, 10 times.
 const designTimes = (tab) => tab.evaluate(async () => {
-    const { loadEngine } = await import('./engine.js');
+    const { loadEngine } = await import('./modules/engine.js');
     const engine = await loadEngine();
     const timed = (count, call) => {
         const start = performance.now();

@@ -1,5 +1,5 @@
-// The page's own module (tl494.mjs and tl494.wasm from the site folder) under
-// Node, through the page's engine.js: the digits recorded from the native
+// The page's own module (tl494.mjs and tl494.wasm, as the build gathers them
+// with the page's scripts) under Node, through the page's engine.js: the digits recorded from the native
 // build for the fuzz corpus, and what the binding hands back around them; the
 // designer's answers against what the native tl494-calc answered to the same
 // queries (tests/web/design_record.txt), double for double and text for text.
@@ -8,9 +8,9 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { before, describe, test } from 'node:test';
 
-import { siteDir, sourceDir } from './support/browser.mjs';
+import { modulesDir, sourceDir } from './support/browser.mjs';
 
-const { loadEngine, Status, Unit } = await import(join(siteDir, 'engine.js'));
+const { loadEngine, startEngine, Status, Unit } = await import(join(modulesDir, 'engine.js'));
 const kindNames = {
     [Status.invalidNumber]: 'InvalidNumber',
     [Status.divisionByZero]: 'DivisionByZero',
@@ -19,7 +19,7 @@ const kindNames = {
 
 let engine;
 before(async () => {
-    engine = await loadEngine({ wasmBinary: readFileSync(join(siteDir, 'tl494.wasm')) });
+    engine = await loadEngine({ wasmBinary: readFileSync(join(modulesDir, 'tl494.wasm')) });
 });
 
 // tests/calc/digits.txt: each corpus file's name, then for each separator
@@ -52,6 +52,18 @@ describe('the corpus gives the recorded digits', () => {
             assert.equal(answer.status === Status.ok ? answer.text : kindNames[answer.status], expected);
         });
     }
+});
+
+// The page loads the module through startEngine, from the bytes it fetched.
+describe('starting from the fetched code', () => {
+    test('gives an engine that calculates', async () => {
+        const started = await startEngine(readFileSync(join(modulesDir, 'tl494.wasm')));
+        assert.equal(started.calculate('4,7', '10', Unit.nanofarads, ',').text, '23404,2553191489');
+    });
+    test('fails, not hangs, on bytes that are not the module', async () => {
+        await assert.rejects(startEngine(new TextEncoder().encode('<!doctype html>')),
+            WebAssembly.CompileError);
+    });
 });
 
 describe('the answers', () => {

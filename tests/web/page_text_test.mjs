@@ -5,14 +5,14 @@ import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
 
-import { siteDir } from './support/browser.mjs';
+import { modulesDir } from './support/browser.mjs';
 
-const { errorDisplay, withPeriod } = await import(join(siteDir, 'error_text.js'));
-const { decimalSeparatorOf } = await import(join(siteDir, 'number_locale.js'));
-const { firstLine } = await import(join(siteDir, 'paste.js'));
+const { errorDisplay, withPeriod } = await import(join(modulesDir, 'error_text.js'));
+const { decimalSeparatorOf } = await import(join(modulesDir, 'number_locale.js'));
+const { firstLine } = await import(join(modulesDir, 'paste.js'));
 const {
     notationOf, percentText, problemMessage, russianValue, warningText,
-} = await import(join(siteDir, 'design_text.js'));
+} = await import(join(modulesDir, 'design_text.js'));
 
 describe('the error box text', () => {
     test('a period after a message that ends in a character above "."', () => {

@@ -125,3 +125,30 @@ function seriesIndex(name) {
 export async function loadEngine(options = {}) {
     return new Engine(await createModule(options));
 }
+
+// The page's way to load the module, in two steps, so that it compiles while
+// the page sets up. Fetching resolves to the bytes of tl494.wasm (beside this
+// file unless `url` says otherwise).
+export async function fetchEngineCode(url = new URL('tl494.wasm', import.meta.url)) {
+    const response = await fetch(url);
+    if (!response.ok) {
+        throw new Error(`${url}: ${response.status} ${response.statusText}`);
+    }
+    return response.arrayBuffer();
+}
+
+// Starts compiling `code` (those bytes) at once, off the page's main thread,
+// so that the page's own work on that thread goes on meanwhile; resolves to
+// the Engine once the compiled module is instantiated.
+export function startEngine(code) {
+    const compiling = WebAssembly.compile(code);
+    return compiling.then((compiled) => new Promise((resolve, reject) => {
+        createModule({
+            instantiateWasm(imports, receive) {
+                WebAssembly.instantiate(compiled, imports)
+                    .then((instance) => receive(instance, compiled), reject);
+                return {};  // the exports come later, through receive
+            },
+        }).then((module) => resolve(new Engine(module)), reject);
+    }));
+}

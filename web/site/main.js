@@ -3,10 +3,16 @@
 import { Calculator } from './calculator.js';
 import { Designer } from './designer.js';
 import { Dialogs } from './dialogs.js';
-import { loadEngine } from './engine.js';
+import { fetchEngineCode, startEngine } from './engine.js';
 
-// The module compiles while the page's sections are set up.
-const loading = loadEngine();
+// The calculation's code is fetched first (the page preloads it), then
+// compiled off the main thread while the page's sections are set up there.
+let loading;
+try {
+    loading = startEngine(await fetchEngineCode());
+} catch (error) {
+    loading = Promise.reject(error);
+}
 const dialogs = new Dialogs(document);
 const calculator = new Calculator(document.getElementById('calculator'), dialogs);
 const designer = new Designer(document.getElementById('designer'), dialogs);
@@ -19,10 +25,17 @@ loading.then((engine) => {
     dialogs.showError({ text: `Не удалось загрузить модуль расчёта: ${error}` });
 });
 
-if ('serviceWorker' in navigator) {
-    window.addEventListener('load', () => {
-        navigator.serviceWorker.register('sw.js').catch(() => {
-            // Without it the page works as before, only not offline.
-        });
+// The service worker is registered once the page has loaded (which may have
+// happened while the code above waited for the calculation's code).
+function keepOffline() {
+    navigator.serviceWorker.register('sw.js').catch(() => {
+        // Without it the page works as before, only not offline.
     });
+}
+if ('serviceWorker' in navigator) {
+    if (document.readyState === 'complete') {
+        keepOffline();
+    } else {
+        window.addEventListener('load', keepOffline);
+    }
 }

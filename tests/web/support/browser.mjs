@@ -12,6 +12,8 @@ import puppeteer from 'puppeteer-core';
 
 export const sourceDir = resolve(dirname(fileURLToPath(import.meta.url)), '../../..');
 export const siteDir = resolve(process.env.TL494_SITE ?? join(sourceDir, 'build/web/web/site'));
+// The page's scripts before bundling, with the module: what Node imports.
+export const modulesDir = resolve(process.env.TL494_MODULES ?? join(sourceDir, 'build/web/web/modules'));
 export const chromium = process.env.TL494_CHROMIUM ?? '/usr/bin/chromium';
 
 // Rejects after `ms` with a message that says what was awaited.
