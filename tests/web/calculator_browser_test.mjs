@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { BrowserFixture, calculatorState, retype } from './support/browser.mjs';
+import { BrowserFixture, calculatorState, emulate, retype } from './support/browser.mjs';
 
 const fixture = new BrowserFixture();
 before(() => fixture.start());
@@ -229,4 +229,27 @@ describe('pastes', () => {
             });
             assert.ok(order.sameLine && order.wordsLeft >= order.quoteRight - 1, JSON.stringify(order));
         }));
+});
+
+describe('a module that does not load', () => {
+    test('is said in the error box, and «Рассчитать» stays disabled', options, async () => {
+        const context = await fixture.browser.createBrowserContext();
+        try {
+            const page = await context.newPage();
+            await emulate(page, {});
+            await page.setRequestInterception(true);
+            page.on('request', (request) => (new URL(request.url()).pathname === '/tl494.wasm'
+                ? request.respond({ status: 404, contentType: 'text/plain', body: 'no module here' })
+                : request.continue()));
+            await page.goto(fixture.server.url, { waitUntil: 'load' });
+            await page.waitForFunction(() => document.getElementById('error-box').open, { timeout: 30000 })
+                .catch(() => { throw new Error('the error box never opened for the missing module'); });
+            const state = await calculatorState(page);
+            assert.equal(state.error.caption, 'TL494');
+            assert.match(state.error.text, /^Не удалось загрузить модуль расчёта: .*tl494\.wasm: 404/);
+            assert.equal(await page.$eval(calculateButton, (button) => button.disabled), true);
+        } finally {
+            await context.close();
+        }
+    });
 });

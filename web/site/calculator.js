@@ -11,7 +11,7 @@ export class Calculator {
     #form;
     #dialogs;
     #engine = null;
-    #separator = browserDecimalSeparator();
+    #separator = null;  // worked out at the first calculation
 
     // `section`: the calculator's <section>; `dialogs`: the page's Dialogs.
     constructor(section, dialogs) {
@@ -33,7 +33,7 @@ export class Calculator {
         // The separator follows the browser's language, as the desktop
         // program's follows the locale, also when it changes.
         window.addEventListener('languagechange', () => {
-            this.#separator = browserDecimalSeparator();
+            this.#separator = null;
         });
     }
 
@@ -49,6 +49,7 @@ export class Calculator {
         if (this.#engine === null || checked === undefined) {
             return;
         }
+        this.#separator ??= browserDecimalSeparator();
         const answer = this.#engine.calculate(elements.resistance.value,
             elements.capacitance.value, Number(checked.value), this.#separator);
         if (answer.status !== Status.ok) {

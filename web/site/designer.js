@@ -22,7 +22,7 @@ export class Designer {
     #error;
     #result;
     #engine = null;
-    #separator = browserDecimalSeparator();
+    #separator = null;  // worked out at the first answer written
 
     // `section`: the designer's <section>; `dialogs`: the page's Dialogs
     // (for its status line).
@@ -44,7 +44,7 @@ export class Designer {
             this.design();
         });
         window.addEventListener('languagechange', () => {
-            this.#separator = browserDecimalSeparator();
+            this.#separator = null;
         });
     }
 
@@ -58,6 +58,7 @@ export class Designer {
         if (this.#engine === null) {
             return;
         }
+        this.#separator ??= browserDecimalSeparator();
         const elements = this.#form.elements;
         const solve = elements.solve.value;
         const pushPull = elements.pushPull.checked;

@@ -4,18 +4,30 @@ import { Calculator } from './calculator.js';
 import { Designer } from './designer.js';
 import { Dialogs } from './dialogs.js';
 import { fetchEngineCode, startEngine } from './engine.js';
+import { browserDecimalSeparator } from './number_locale.js';
 
-// The calculation's code is fetched first (the page preloads it), then
-// compiled off the main thread while the page's sections are set up there.
-let loading;
-try {
-    loading = startEngine(await fetchEngineCode());
-} catch (error) {
-    loading = Promise.reject(error);
-}
 const dialogs = new Dialogs(document);
 const calculator = new Calculator(document.getElementById('calculator'), dialogs);
 const designer = new Designer(document.getElementById('designer'), dialogs);
+
+// The calculation's code (which the page preloads) compiles off the main
+// thread. Meanwhile the main thread makes the browser's first use of number
+// formatting, which loads the language's data and takes tens of milliseconds:
+// done then, it neither delays the module nor the first calculation.
+const loading = fetchEngineCode().then((code) => {
+    const starting = startEngine(code);
+    browserDecimalSeparator();
+    return starting;
+});
+
+// The service worker keeps the files for use without a network. Installing
+// it fetches every file again, so that waits until the page is ready and has
+// loaded, rather than competing with its start.
+function keepOffline() {
+    navigator.serviceWorker.register('sw.js').catch(() => {
+        // Without it the page works as before, only not offline.
+    });
+}
 
 loading.then((engine) => {
     calculator.start(engine);
@@ -23,19 +35,13 @@ loading.then((engine) => {
     performance.mark('tl494-ready');  // read by the benchmark
 }, (error) => {
     dialogs.showError({ text: `Не удалось загрузить модуль расчёта: ${error}` });
-});
-
-// The service worker is registered once the page has loaded (which may have
-// happened while the code above waited for the calculation's code).
-function keepOffline() {
-    navigator.serviceWorker.register('sw.js').catch(() => {
-        // Without it the page works as before, only not offline.
-    });
-}
-if ('serviceWorker' in navigator) {
+}).then(() => {
+    if (!('serviceWorker' in navigator)) {
+        return;
+    }
     if (document.readyState === 'complete') {
         keepOffline();
     } else {
-        window.addEventListener('load', keepOffline);
+        window.addEventListener('load', keepOffline, { once: true });
     }
-}
+});
