@@ -1,8 +1,9 @@
 // The page's own module (tl494.mjs and tl494.wasm, as the build gathers them
-// with the page's scripts) under Node, through the page's engine.js: the digits recorded from the native
-// build for the fuzz corpus, and what the binding hands back around them; the
-// designer's answers against what the native tl494-calc answered to the same
-// queries (tests/web/design_record.txt), double for double and text for text.
+// with the page's scripts) under Node, through the page's engine.js: the
+// digits recorded from the native build for the fuzz corpus, and what the
+// binding hands back around them; the designer's answers against what the
+// native tl494-calc answered to the same queries (tests/web/design_record.txt),
+// double for double and text for text.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
