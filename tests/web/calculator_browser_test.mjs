@@ -1,6 +1,6 @@
 // The calculator in headless chromium: typing and clicking, the three errors,
-// the separator of the browser's language, the keyboard alone, and pastes of
-// a megabyte and of right-to-left text.
+// the separator of the browser's language and of a change of it, the
+// keyboard alone, and pastes of a megabyte and of right-to-left text.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
@@ -126,6 +126,40 @@ describe('the separator follows the browser\'s language', () => {
                 assert.equal((await calculatorState(page)).error?.text, invalid(bad));
             }));
     }
+});
+
+describe('a change of the browser\'s language', () => {
+    // Browsers tell a page of a change of the user's languages with a
+    // languagechange event; the driver can change the languages but does not
+    // send the event, so the test sends it as the browser would.
+    async function changeLanguage(page, locale) {
+        await emulate(page, { locale });
+        await page.evaluate(() => window.dispatchEvent(new Event('languagechange')));
+    }
+
+    // The designer's first line for 20 kHz with CT typed as `ct`.
+    async function designedLine(page, ct) {
+        await page.click('#designer input[name="solve"][value="rt"]');
+        await retype(page, '#design-frequency', '20k');
+        await retype(page, '#design-ct', ct);
+        await page.click('#designer button[type="submit"]');
+        return page.$eval('#designer .design-result > p', (line) => line.textContent);
+    }
+
+    test('ru-RU to en-US: both sections take the point from then on', options, () =>
+        fixture.withPage({ locale: 'ru-RU' }, async (page) => {
+            await page.click(unit(nano));
+            await calculate(page, '4,7', '10');
+            assert.equal((await calculatorState(page)).frequency, '23404,2553191489');
+            assert.equal(await designedLine(page, '4n7'), 'f генератора = 20 кГц, CT = 4,7 нФ');
+
+            await changeLanguage(page, 'en-US');
+            await calculate(page, '4.7', '10');
+            assert.equal((await calculatorState(page)).frequency, '23404.2553191489');
+            assert.equal(await designedLine(page, '4n7'), 'f генератора = 20 кГц, CT = 4.7 нФ');
+            await calculate(page, '4,7', '10');
+            assert.equal((await calculatorState(page)).error?.text, invalid('4,7'));
+        }));
 });
 
 describe('the keyboard alone', () => {

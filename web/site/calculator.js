@@ -11,7 +11,6 @@ export class Calculator {
     #form;
     #dialogs;
     #engine = null;
-    #separator = null;  // worked out at the first calculation
 
     // `section`: the calculator's <section>; `dialogs`: the page's Dialogs.
     constructor(section, dialogs) {
@@ -30,11 +29,6 @@ export class Calculator {
             event.preventDefault();
             this.calculate();
         });
-        // The separator follows the browser's language, as the desktop
-        // program's follows the locale, also when it changes.
-        window.addEventListener('languagechange', () => {
-            this.#separator = null;
-        });
     }
 
     // Enables «Рассчитать» once the calculation is loaded.
@@ -49,9 +43,10 @@ export class Calculator {
         if (this.#engine === null || checked === undefined) {
             return;
         }
-        this.#separator ??= browserDecimalSeparator();
+        // The separator follows the browser's language, as the desktop
+        // program's follows the locale, also when it changes.
         const answer = this.#engine.calculate(elements.resistance.value,
-            elements.capacitance.value, Number(checked.value), this.#separator);
+            elements.capacitance.value, Number(checked.value), browserDecimalSeparator());
         if (answer.status !== Status.ok) {
             this.#dialogs.showError(answer);
             return;

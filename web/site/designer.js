@@ -22,7 +22,7 @@ export class Designer {
     #error;
     #result;
     #engine = null;
-    #separator = null;  // worked out at the first answer written
+    #separator = '.';  // the browser language's, for the answer being written
 
     // `section`: the designer's <section>; `dialogs`: the page's Dialogs
     // (for its status line).
@@ -43,9 +43,6 @@ export class Designer {
             event.preventDefault();
             this.design();
         });
-        window.addEventListener('languagechange', () => {
-            this.#separator = null;
-        });
     }
 
     // Enables «Подобрать» once the calculation is loaded.
@@ -58,7 +55,7 @@ export class Designer {
         if (this.#engine === null) {
             return;
         }
-        this.#separator ??= browserDecimalSeparator();
+        this.#separator = browserDecimalSeparator();
         const elements = this.#form.elements;
         const solve = elements.solve.value;
         const pushPull = elements.pushPull.checked;

@@ -11,9 +11,10 @@ const calculator = new Calculator(document.getElementById('calculator'), dialogs
 const designer = new Designer(document.getElementById('designer'), dialogs);
 
 // The calculation's code (which the page preloads) compiles off the main
-// thread. Meanwhile the main thread makes the browser's first use of number
-// formatting, which loads the language's data and takes tens of milliseconds:
-// done then, it neither delays the module nor the first calculation.
+// thread. Meanwhile the main thread works out the separator of the browser's
+// language for both sections: the browser's first number formatting loads
+// the language's data and takes tens of milliseconds, and done then it
+// neither delays the module nor the first calculation.
 const loading = fetchEngineCode().then((code) => {
     const starting = startEngine(code);
     browserDecimalSeparator();

@@ -19,7 +19,17 @@ export function decimalSeparatorOf(locales) {
     return symbol.length === 1 && symbol.charCodeAt(0) < 0x80 ? symbol : '.';
 }
 
-// The separator for the browser's preferred languages.
+// The separator for the browser's preferred languages, for every part of the
+// page. The browser's first number formatting takes tens of milliseconds, so
+// it is worked out once, at the first call, and again after the languages
+// change.
+let browserSeparator = null;
+globalThis.addEventListener?.('languagechange', () => {
+    browserSeparator = null;
+});
+
 export function browserDecimalSeparator() {
-    return decimalSeparatorOf(navigator.languages?.length ? navigator.languages : navigator.language);
+    browserSeparator ??= decimalSeparatorOf(
+        navigator.languages?.length ? navigator.languages : navigator.language);
+    return browserSeparator;
 }
