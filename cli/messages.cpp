@@ -140,24 +140,43 @@ std::string Predicate(const design::Error& error) {
     return "cannot be calculated.";
 }
 
-void Say(const std::string& message) { std::fprintf(stderr, "tl494-calc: %s\n", message.c_str()); }
+void Say(const Console& console, const std::string& message) {
+    std::fprintf(console.err, "tl494-calc: %s\n", message.c_str());
+}
 
-void Warn(const std::string& message) { Say("warning: " + message); }
+void Warn(const Console& console, const std::string& message) {
+    Say(console, "warning: " + message);
+}
 
-void WarnIfOutside(Kind kind, const design::Decimal& value, const std::string& name,
-                   design::Script script) {
+namespace {
+
+template <typename Value>
+void WarnIfValueOutside(const Console& console, Kind kind, const Value& value,
+                        const std::string& name) {
     if (!design::RecommendedRange(kind)->Contains(value)) {
-        Warn(name + " = " + design::Engineering(value, kind, 6, script) + " is outside " +
-             Recommended(kind, script));
+        Warn(console, name + " = " + design::Engineering(value, kind, 6, console.script) +
+                          " is outside " + Recommended(kind, console.script));
     }
 }
 
-void WarnIfFrequencyOutside(double hertz, bool pushPull, design::Script script) {
+}  // namespace
+
+void WarnIfOutside(const Console& console, Kind kind, const design::Decimal& value,
+                   const std::string& name) {
+    WarnIfValueOutside(console, kind, value, name);
+}
+
+void WarnIfOutside(const Console& console, Kind kind, const design::Ratio& value,
+                   const std::string& name) {
+    WarnIfValueOutside(console, kind, value, name);
+}
+
+void WarnIfFrequencyOutside(const Console& console, double hertz, bool pushPull) {
     if (!design::RecommendedRange(Kind::Frequency)->Contains(hertz)) {
-        Warn("the oscillator's frequency f = " +
-             design::Engineering(hertz, Kind::Frequency, 6, script) + " is outside " +
-             Recommended(Kind::Frequency, script) +
-             (pushPull ? " (in push-pull mode each output runs at half of it)" : ""));
+        Warn(console, "the oscillator's frequency f = " +
+                          design::Engineering(hertz, Kind::Frequency, 6, console.script) +
+                          " is outside " + Recommended(Kind::Frequency, console.script) +
+                          (pushPull ? " (in push-pull mode each output runs at half of it)" : ""));
     }
 }
 

@@ -2,6 +2,7 @@
 // and warnings, in one wording, quoting what the user typed safely.
 #pragma once
 
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -10,8 +11,20 @@
 
 namespace cli {
 
+// Where tl494-calc writes, and in which script.
+struct Console {
+    std::FILE* out = stdout;  // the answers
+    std::FILE* err = stderr;  // messages and warnings
+    design::Script script = design::Script::Unicode;
+};
+
 // A usage error (exit status 2) with its message.
 struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A calculation error, or nothing to offer (exit status 1), with its message.
+struct CalculationError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
@@ -29,16 +42,18 @@ std::string NotationHelp(design::Kind kind, design::Script script);
 std::string Predicate(const design::Error& error);
 
 // A line on the error output, after "tl494-calc: ".
-void Say(const std::string& message);
+void Say(const Console& console, const std::string& message);
 // A warning: "tl494-calc: warning: ...".
-void Warn(const std::string& message);
+void Warn(const Console& console, const std::string& message);
 
 // A warning when `value` (named `name`, "RT") is outside the recommended
 // range of its kind.
-void WarnIfOutside(design::Kind kind, const design::Decimal& value, const std::string& name,
-                   design::Script script);
+void WarnIfOutside(const Console& console, design::Kind kind, const design::Decimal& value,
+                   const std::string& name);
+void WarnIfOutside(const Console& console, design::Kind kind, const design::Ratio& value,
+                   const std::string& name);
 // A warning when the oscillator's frequency is outside its recommended range;
 // in push-pull mode it says that each output runs at half of it.
-void WarnIfFrequencyOutside(double hertz, bool pushPull, design::Script script);
+void WarnIfFrequencyOutside(const Console& console, double hertz, bool pushPull);
 
 }  // namespace cli

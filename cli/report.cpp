@@ -11,10 +11,14 @@ namespace {
 using design::Kind;
 using json = nlohmann::ordered_json;
 
-// Percentages from this magnitude are written in scientific form.
-constexpr double kLargePercent = 1e6;
-
 std::string Text(double value) { return calc::FormatGeneral15(value, '.'); }
+
+// Each output's frequency in the calculator's fifteen digits, as the
+// oscillator's is written; beyond a double's reach, from its exact value.
+std::string OutputText(const design::Figure& output) {
+    const auto value = output.Double();
+    return value ? Text(*value) : design::General(output);
+}
 
 // A symbol, or its ASCII stand-in outside UTF-8.
 std::string Symbol(const Options& options, const char* unicode, const char* ascii) {
@@ -25,6 +29,9 @@ std::string Eng(double value, Kind kind, const Options& options) {
     return design::Engineering(value, kind, 6, options.script);
 }
 std::string Eng(const design::Decimal& value, Kind kind, const Options& options) {
+    return design::Engineering(value, kind, 6, options.script);
+}
+std::string Eng(const design::Figure& value, Kind kind, const Options& options) {
     return design::Engineering(value, kind, 6, options.script);
 }
 
@@ -42,24 +49,23 @@ std::string Pad(std::string text, std::size_t width) {
 
 // "+7.84 %" or "-1.79 %": two decimals, the sign always written ("+0.00 %"
 // for what rounds to zero); "+2.34E302 %" from a million per cent.
-std::string Percent(double value) {
-    const double magnitude = std::fabs(value);
-    std::string number;
-    if (magnitude < kLargePercent) {
-        number = design::Fixed(magnitude, 2);
-    } else {
-        const design::Decimal rounded = design::Decimal::FromDouble(magnitude).Rounded(3);
-        const std::string digits = rounded.Digits();
-        number = digits.substr(0, 1) + (digits.size() > 1 ? "." + digits.substr(1) : "") + "E" +
-                 std::to_string(rounded.LeadingPower());
-    }
-    const bool zero = number.find_first_not_of("0.") == std::string::npos;
-    return (value < 0 && !zero ? "-" : "+") + number + " %";
-}
+std::string Percent(const design::Figure& value) { return design::PercentText(value) + " %"; }
+std::string Percent(double value) { return Percent(design::Figure::Of(value)); }
 
 // "±1 %" of a tolerance.
 std::string PlusMinus(const design::Decimal& percent, const Options& options) {
     return Symbol(options, "\xC2\xB1", "+/-") + design::Positional(percent) + " %";
+}
+
+// A figure as a number where a double holds it; else null, with its text
+// beside it as `name`_text.
+void SetFigure(json& object, const std::string& name, const design::Figure& value) {
+    if (const auto number = value.Double()) {
+        object[name] = *number;
+    } else {
+        object[name] = nullptr;
+        object[name + "_text"] = design::General(value);
+    }
 }
 
 void PrintJson(std::FILE* out, const json& object) {
@@ -84,26 +90,30 @@ void AddFrequency(json& object, const design::Spread& frequency, const Options& 
     object["frequency_text"] = Text(frequency.nominal);
     object["frequency_min_hz"] = frequency.min;
     object["frequency_max_hz"] = frequency.max;
-    object["period_s"] = design::Period(frequency.nominal);
+    SetFigure(object, "period_s", design::Period(frequency.nominal));
     if (options.pushPull) {
-        object["output_frequency_hz"] = frequency.nominal / 2;
-        object["output_frequency_text"] = Text(frequency.nominal / 2);
-        object["output_frequency_min_hz"] = frequency.min / 2;
-        object["output_frequency_max_hz"] = frequency.max / 2;
-        object["output_period_s"] = design::Period(frequency.nominal / 2);
-        object["output_on_time_max_s"] = design::Period(frequency.nominal);
+        const design::Figure output = design::Halved(frequency.nominal);
+        SetFigure(object, "output_frequency_hz", output);
+        object["output_frequency_text"] = OutputText(output);
+        SetFigure(object, "output_frequency_min_hz", design::Halved(frequency.min));
+        SetFigure(object, "output_frequency_max_hz", design::Halved(frequency.max));
+        SetFigure(object, "output_period_s", design::Period(output));
+        SetFigure(object, "output_on_time_max_s", design::Period(frequency.nominal));
     }
 }
 
 json PartsJson(const design::Decimal& rt, const design::Decimal& ct) {
-    return json{{"rt_ohm", rt.ToDouble()}, {"ct_farad", ct.ToDouble()}};
+    json object = json::object();
+    SetFigure(object, "rt_ohm", design::Figure::Of(rt));
+    SetFigure(object, "ct_farad", design::Figure::Of(ct));
+    return object;
 }
 
 // The parts of a candidate, what they give, and the error.
 void AddCandidate(json& object, const design::Candidate& candidate, const Options& options) {
     object.update(PartsJson(candidate.rt, candidate.ct));
     AddFrequency(object, candidate.frequency, options);
-    object["error_percent"] = candidate.errorPercent;
+    SetFigure(object, "error_percent", candidate.error);
 }
 
 bool HasSpread(const Options& options) {
@@ -113,8 +123,9 @@ bool HasSpread(const Options& options) {
 
 // ", each output 9.86 kHz" in push-pull mode.
 std::string OutputNote(double frequency, const Options& options) {
-    return options.pushPull ? ", each output " + Eng(frequency / 2, Kind::Frequency, options)
-                            : std::string();
+    return options.pushPull
+               ? ", each output " + Eng(design::Halved(frequency), Kind::Frequency, options)
+               : std::string();
 }
 std::string OutputNote(const design::Decimal& frequency, const Options& options) {
     return options.pushPull ? ", each output " + Eng(frequency * design::Decimal("5", -1),
@@ -150,7 +161,7 @@ std::string IcNote(const Options& options) {
 // "f = 21.5686 kHz  +7.84 %" and the notes of a candidate.
 std::string CandidateText(const design::Candidate& candidate, const Options& options) {
     return "f = " + Pad(Eng(candidate.frequency.nominal, Kind::Frequency, options), 12) + " " +
-           Percent(candidate.errorPercent) + OutputNote(candidate.frequency.nominal, options) +
+           Percent(candidate.error) + OutputNote(candidate.frequency.nominal, options) +
            SpreadNote(candidate.frequency, options);
 }
 
@@ -169,7 +180,7 @@ void ReportFrequency(std::FILE* out, const design::Notation& rt, const design::N
         PrintJson(out, object);
         return;
     }
-    const double period = design::Period(frequency.nominal);
+    const design::Figure period = design::Period(frequency.nominal);
     std::fprintf(
         out, "%s, %s, constant %s%s\n", PartText(Kind::Resistance, rt.value, options).c_str(),
         PartText(Kind::Capacitance, ct.value, options).c_str(),
@@ -190,12 +201,13 @@ void ReportFrequency(std::FILE* out, const design::Notation& rt, const design::N
     }
     std::fprintf(out, "\n");
     if (options.pushPull) {
-        std::fprintf(out, "each output (push-pull) = %s\n",
-                     BothForms(frequency.nominal / 2, options.script).c_str());
+        const design::Figure output = design::Halved(frequency.nominal);
+        std::fprintf(out, "each output (push-pull) = %s Hz (%s)\n", OutputText(output).c_str(),
+                     Eng(output, Kind::Frequency, options).c_str());
         std::fprintf(out,
                      "each output's period = %s, on for at most %s (one oscillator period, less "
                      "the dead time)\n",
-                     Eng(design::Period(frequency.nominal / 2), Kind::Time, options).c_str(),
+                     Eng(design::Period(output), Kind::Time, options).c_str(),
                      Eng(period, Kind::Time, options).c_str());
     }
 }
@@ -208,9 +220,9 @@ void ReportPart(std::FILE* out, Kind part, const design::Decimal& given,
     if (options.json) {
         json exact = Common("exact", options);
         exact["part"] = rt ? "rt" : "ct";
-        const double value = design::ToDouble(solution.exact);
-        exact["rt_ohm"] = rt ? value : given.ToDouble();
-        exact["ct_farad"] = rt ? given.ToDouble() : value;
+        const design::Figure value = design::Figure::Of(solution.exact);
+        SetFigure(exact, "rt_ohm", rt ? value : design::Figure::Of(given));
+        SetFigure(exact, "ct_farad", rt ? design::Figure::Of(given) : value);
         exact["frequency_hz"] = target.ToDouble();
         exact["series"] = seriesName;
         exact["preferred"] = solution.exactIsPreferred;

@@ -147,6 +147,25 @@ Decimal Rounded(const Ratio& value, int digits);
 // The nearest double, ties to even; infinity beyond the largest.
 double ToDouble(const Ratio& value);
 
+// A figure of an answer: its sign and its magnitude, exactly. A figure can
+// lie beyond a double's range where the values it comes from do not (the
+// period of 1.1e-310 Hz is 9.1e309 s, the error of a pair for 1e-308 Hz
+// 2.3e309 %), so faces write it as text whatever its size and send it as a
+// number only where a double holds it.
+struct Figure {
+    Ratio magnitude{Decimal(), Decimal("1", 0)};
+    bool negative = false;
+
+    // A finite double, exactly (std::domain_error for an infinity or NaN).
+    static Figure Of(double value);
+    static Figure Of(const Decimal& value);
+    static Figure Of(const Ratio& value);
+
+    // The nearest double (ties to even); none when that is infinite, or zero
+    // for a figure that is not.
+    std::optional<double> Double() const;
+};
+
 // ---------------------------------------------------------------------------
 // Notation.
 
@@ -191,6 +210,20 @@ std::string Compact(const Decimal& value, Script script = Script::Unicode);
 
 // A decimal in positional form, every digit: 4700, 4.7, 0.047.
 std::string Positional(const Decimal& value);
+
+// A figure with a sign, by Engineering: "-1.5 kHz", "9.09091E309 s".
+std::string Engineering(const Figure& value, Kind kind, int digits = 6,
+                        Script script = Script::Unicode);
+// A figure as a plain number of at most `digits` significant digits (ties to
+// even), as the calculator writes its results: positional from 0.0001 to
+// below 10^15, else in scientific form with "E"; "-" when negative:
+// 9.09090909090909E309, -2.5, 0.000125, 1E-320.
+std::string General(const Figure& value, int digits = 15);
+// An error in percent with its sign always written: two decimals
+// ("+7.84", "-1.79", "+0.00" for what rounds to zero) below a million per
+// cent, three significant digits in scientific form from there
+// ("+2.34E301").
+std::string PercentText(const Figure& percent);
 
 // `value` with `decimals` digits after the point (0 to 30), ties to even, and
 // "-" when negative: 7.843137, 2 -> "7.84"; -0.004, 2 -> "-0.00".
@@ -286,8 +319,14 @@ void CheckValue(const Decimal& value, Kind kind);
 // computed) or a frequency beyond a double (computed).
 double OscillatorFrequency(const Decimal& rt, const Notation& ct, Constant constant);
 
-// The period of a frequency in seconds, 1 / f in the calculation's arithmetic.
-double Period(double hertz);
+// The period of a frequency in seconds: 1 / f in the calculation's
+// arithmetic, rounded to a double; exactly 1 / f where that double would be
+// infinite, or where the frequency is beyond a double itself.
+Figure Period(double hertz);
+Figure Period(const Figure& hertz);
+// Half a frequency (each output's in push-pull mode): the double's half, and
+// exactly where that would be zero.
+Figure Halved(double hertz);
 
 // ---------------------------------------------------------------------------
 // Tolerances and the frequency's spread.
@@ -330,9 +369,8 @@ struct Parts {
 struct Candidate {
     Decimal rt;
     Decimal ct;
-    Spread frequency;     // the calculation's, for the first pair
-    double errorPercent;  // (formula's frequency − wanted) / wanted × 100,
-                          // exact, rounded once
+    Spread frequency;  // the calculation's, for the first pair
+    Figure error;      // (formula's frequency − wanted) / wanted × 100, exact
     // Further pairs of the same product, so of the same error (pairs only;
     // CT ascending).
     std::vector<Parts> alternatives;

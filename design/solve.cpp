@@ -76,11 +76,12 @@ double Frequency(const Decimal& rt, const Notation& ct, calc::Extended numerator
 // The exact error in percent of the product RT × CT for `frequency`: the
 // formula gives k / product, that is frequency × k / x with x = product ×
 // frequency, an error of k / x − 1.
-double ErrorPercent(const Decimal& product, const Decimal& frequency, Constant constant) {
+Figure ErrorPercent(const Decimal& product, const Decimal& frequency, Constant constant) {
     const Decimal x = product * frequency;
     const Decimal k = ConstantValue(constant);
     const Decimal hundred("1", 2);
-    return x <= k ? ToDouble(Ratio{(k - x) * hundred, x}) : -ToDouble(Ratio{(x - k) * hundred, x});
+    return x <= k ? Figure{Ratio{(k - x) * hundred, x}, false}
+                  : Figure{Ratio{(x - k) * hundred, x}, true};
 }
 
 // A part worked out for a frequency, through the calculation: its errors are
@@ -215,11 +216,6 @@ void CheckValue(const Decimal& value, Kind kind) {
 
 double OscillatorFrequency(const Decimal& rt, const Notation& ct, Constant constant) {
     return Frequency(rt, ct, Numerator(constant));
-}
-
-double Period(double hertz) {
-    return calc::StoreAsDouble(
-        calc::Divide(calc::Extended::FromUnsigned(1), calc::Extended::FromDouble(hertz)));
 }
 
 Decimal IcShare(const Tolerances& tolerances) {

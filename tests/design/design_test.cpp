@@ -460,7 +460,7 @@ TEST(Solve, ResistorsAreTheNearestPreferredValuesOnEitherSide) {
                 // A smaller RT gives a higher frequency.
                 EXPECT_GE(solution.below.frequency.nominal, f.ToDouble() * (1 - 1e-12));
                 EXPECT_LE(solution.above.frequency.nominal, f.ToDouble() * (1 + 1e-12));
-                EXPECT_NEAR(solution.below.errorPercent,
+                EXPECT_NEAR(solution.below.error.Double().value(),
                             (solution.below.frequency.nominal / f.ToDouble() - 1) * 100, 1e-9);
             }
         }
@@ -498,7 +498,7 @@ TEST_P(ExactSolutionTest, IsPreferredOnlyWhenExactlySo) {
     EXPECT_EQ(rt ? solution.below.rt : solution.below.ct, row.below);
     EXPECT_EQ(rt ? solution.above.rt : solution.above.ct, row.above);
     if (row.preferred) {
-        EXPECT_EQ(solution.below.errorPercent, 0.0);
+        EXPECT_EQ(solution.below.error.Double(), 0.0);
     }
 }
 

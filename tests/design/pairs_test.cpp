@@ -275,7 +275,7 @@ void ExpectSameAsEveryPair(const Decimal& frequency, design::Constant constant,
         };
         const long double error =
             (Compare(first.x, k) < 0 ? 100 : -100) * value(first.distance) / value(first.x);
-        EXPECT_NEAR(got[i].errorPercent, static_cast<double>(error),
+        EXPECT_NEAR(got[i].error.Double().value(), static_cast<double>(error),
                     std::fabs(static_cast<double>(error)) * 1e-15 + 1e-300)
             << "#" << i;
     }

@@ -1,7 +1,9 @@
 #include "web/binding/answer.h"
 
-#include <emscripten/em_macros.h>
+#include "web/binding/export.h"
 
+#include <exception>
+#include <new>
 #include <utility>
 
 namespace web {
@@ -20,6 +22,29 @@ Stored gAnswer;
 int Answer(int status, std::string text, std::size_t quoteAt, std::size_t quoteSize) {
     gAnswer = {std::move(text), quoteAt, quoteSize};
     return status;
+}
+
+int Failed(Form form) noexcept {
+    bool memory = false;
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        memory = true;
+    } catch (...) {
+    }
+    // The last answer's memory goes first: it may be what is missing.
+    gAnswer = Stored{};
+    try {
+        const std::string message = memory ? "The calculation failed: out of memory."
+                                           : "The calculation failed: an internal error.";
+        gAnswer.text = form == Form::Text
+                           ? message
+                           : std::string(R"({"reason":")") + (memory ? "memory" : "internal") +
+                                 R"(","message":")" + message + R"("})";
+    } catch (...) {
+        gAnswer.text.clear();
+    }
+    return kFailed;
 }
 
 }  // namespace web

@@ -24,6 +24,10 @@ enum Status : int {
     // notation, and a value or result the calculation cannot take.
     kNotNotation = 4,
     kCannotCalculate = 5,
+    // The export could not answer: no memory left, or a fault of its own.
+    // The answer is a message for the calculation's export, and
+    // {"reason": "memory" or "internal", "message"} for the designer's.
+    kFailed = 6,
     // The page called an export with arguments outside its contract.
     kBadCall = 64,
 };
@@ -31,6 +35,25 @@ enum Status : int {
 // Makes `text` the answer, quoting `quoteSize` bytes from `quoteAt`, and
 // returns `status`.
 int Answer(int status, std::string text, std::size_t quoteAt = 0, std::size_t quoteSize = 0);
+
+// How an export's answer is written: a plain text, or JSON.
+enum class Form { Text, Json };
+
+// Makes the answer kFailed for the exception in flight (call it in a catch
+// block) and returns kFailed. Never throws: when even the message finds no
+// memory, the answer is empty and the status says it all.
+int Failed(Form form) noexcept;
+
+// `body()`, an export's work, with whatever it throws answered by Failed:
+// nothing crosses into the page but a status and its answer.
+template <typename Body>
+int Guarded(Form form, Body body) noexcept {
+    try {
+        return body();
+    } catch (...) {
+        return Failed(form);
+    }
+}
 
 }  // namespace web
 

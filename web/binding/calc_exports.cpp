@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include <emscripten/em_macros.h>
+#include "web/binding/export.h"
 
 #include "calc/calc.h"
 #include "web/binding/answer.h"
@@ -25,24 +25,24 @@ extern "C" {
 
 // CalculateFromText(r, c, unit, separator): the result text with kOk, or a
 // calculation error's status with its message (an InvalidNumber message
-// quoting the text it rejects). `unit` is 0, 1 or 2 (µF, nF, pF); `separator`
-// is one ASCII character.
+// quoting the text it rejects), or kFailed with its message. `unit` is 0, 1
+// or 2 (µF, nF, pF); `separator` is one ASCII character.
 EMSCRIPTEN_KEEPALIVE int tl494_calculate(const char* r, std::size_t rSize, const char* c,
                                          std::size_t cSize, int unit, int separator) {
-    if (unit < 0 || unit >= static_cast<int>(std::size(kUnits)) || separator <= 0 ||
-        separator > 0x7F) {
-        return web::Answer(web::kBadCall, "tl494_calculate: unit or separator out of range");
-    }
-    try {
-        return web::Answer(web::kOk, calc::CalculateFromText(
-                                         std::string_view(r, rSize), std::string_view(c, cSize),
-                                         kUnits[unit], static_cast<char>(separator)));
-    } catch (const calc::CalcError& error) {
-        // An InvalidNumber message quotes the text after its first character.
-        const std::size_t quoteAt = error.kind() == calc::CalcErrorKind::InvalidNumber ? 1 : 0;
-        return web::Answer(1 + static_cast<int>(error.kind()), error.message(), quoteAt,
-                           error.quoted().size());
-    }
+    return web::Guarded(web::Form::Text, [&] {
+        if (unit < 0 || unit >= static_cast<int>(std::size(kUnits)) || separator <= 0 ||
+            separator > 0x7F) {
+            return web::Answer(web::kBadCall, "tl494_calculate: unit or separator out of range");
+        }
+        try {
+            return web::Answer(web::kOk, calc::CalculateFromText(
+                                             std::string_view(r, rSize), std::string_view(c, cSize),
+                                             kUnits[unit], static_cast<char>(separator)));
+        } catch (const calc::CalcError& error) {
+            return web::Answer(1 + static_cast<int>(error.kind()), error.message(),
+                               error.quotedAt(), error.quoted().size());
+        }
+    });
 }
 
 }  // extern "C"

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include <emscripten/em_macros.h>
+#include "web/binding/export.h"
 
 #include "design/design.h"
 #include "web/binding/answer.h"
@@ -55,12 +55,18 @@ public:
         text_ += value ? "true" : "false";
         return *this;
     }
-    // A finite double exactly, as its decimal expansion: "-7.84e0" style,
-    // digits then the power of ten.
-    Json& Number(std::string_view name, double value) {
+    // A figure's double exactly, as its decimal expansion: "-784e-2" style,
+    // digits then the power of ten; null for a figure beyond a double (its
+    // text says it).
+    Json& Number(std::string_view name, const design::Figure& value) {
         Name(name);
-        const design::Decimal exact = design::Decimal::FromDouble(value);
-        if (value < 0) {
+        const auto number = value.Double();
+        if (!number) {
+            text_ += "null";
+            return *this;
+        }
+        const design::Decimal exact = design::Decimal::FromDouble(*number);
+        if (*number < 0) {
             text_ += '-';
         }
         text_ += exact.Digits();
@@ -115,39 +121,38 @@ std::string_view KindName(Kind kind) {
 // A part's value: the double and its text ("4.7 kΩ").
 std::string PartJson(const design::Decimal& value, Kind kind) {
     return Json()
-        .Number("value", value.ToDouble())
+        .Number("value", design::Figure::Of(value))
         .Text("text", design::Engineering(value, kind))
         .Done();
 }
 
-// A frequency the calculation gave: the double, its text with a prefix and
-// its fifteen digits as the calculator writes them.
-std::string FrequencyJson(double hertz) {
+// A frequency: the double, its text with a prefix and its fifteen digits as
+// the calculator writes them (from its exact value where a double cannot
+// hold it).
+std::string FrequencyJson(const design::Figure& hertz) {
+    const auto value = hertz.Double();
     return Json()
         .Number("value", hertz)
         .Text("text", design::Engineering(hertz, Kind::Frequency))
-        .Text("digits", calc::FormatGeneral15(hertz, '.'))
+        .Text("digits", value ? calc::FormatGeneral15(*value, '.') : design::General(hertz))
         .Done();
 }
 
 // An error in percent: the double and "+7.84" (two decimals, the sign always,
-// "+0.00" for what rounds to zero).
-std::string ErrorJson(double percent) {
-    std::string text = design::Fixed(percent < 0 ? -percent : percent, 2);
-    const bool zero = text.find_first_not_of("0.") == std::string::npos;
-    text.insert(0, percent < 0 && !zero ? "-" : "+");
-    return Json().Number("value", percent).Text("text", text).Done();
+// "+0.00" for what rounds to zero; "+2.34E301" from a million per cent).
+std::string ErrorJson(const design::Figure& percent) {
+    return Json().Number("value", percent).Text("text", design::PercentText(percent)).Done();
 }
 
 std::string CandidateJson(const design::Candidate& candidate, bool pushPull) {
     Json json;
     json.Raw("rt", PartJson(candidate.rt, Kind::Resistance))
         .Raw("ct", PartJson(candidate.ct, Kind::Capacitance))
-        .Raw("frequency", FrequencyJson(candidate.frequency.nominal));
+        .Raw("frequency", FrequencyJson(design::Figure::Of(candidate.frequency.nominal)));
     if (pushPull) {
-        json.Raw("output", FrequencyJson(candidate.frequency.nominal / 2));
+        json.Raw("output", FrequencyJson(design::Halved(candidate.frequency.nominal)));
     }
-    json.Raw("error", ErrorJson(candidate.errorPercent))
+    json.Raw("error", ErrorJson(candidate.error))
         .Raw("alternatives", Array(candidate.alternatives, [](const design::Parts& parts) {
                  return Json()
                      .Raw("rt", PartJson(parts.rt, Kind::Resistance))
@@ -241,60 +246,64 @@ extern "C" {
 // kOk with {"part", "series", "target", "exact", "preferred", "candidates",
 // "warnings"}; kNotNotation with {"field"} ("frequency" or "given") for a
 // text that is no value; kCannotCalculate with {"field", "problem", "kind",
-// "computed"} for what the calculation cannot take.
+// "computed"} for what the calculation cannot take; kFailed as answer.h says.
 EMSCRIPTEN_KEEPALIVE int tl494_design_part(const char* f, std::size_t fSize, const char* given,
                                            std::size_t givenSize, int solveCt, int series,
                                            int pushPull) {
-    if (solveCt < 0 || solveCt > 1 || series < 0 || series >= kSeriesCount) {
-        return web::Answer(web::kBadCall, "tl494_design_part: part or series out of range");
-    }
-    const Kind part = solveCt != 0 ? Kind::Capacitance : Kind::Resistance;
-    const Kind givenKind = solveCt != 0 ? Kind::Resistance : Kind::Capacitance;
-    const auto target = Target(View(f, fSize), pushPull != 0);
-    if (!target) {
-        return NotNotation("frequency");
-    }
-    const std::string_view givenText = View(given, givenSize);
-    const auto other = givenText.size() <= kMaxTextBytes
-                           ? design::ParseNotation(givenText, givenKind)
-                           : std::nullopt;
-    if (!other) {
-        return NotNotation("given");
-    }
-    try {
-        design::CheckValue(*target, Kind::Frequency);
-    } catch (const design::Error& error) {
-        return CannotCalculate(error, "frequency");
-    }
-    try {
-        const design::PartSolution solution =
-            solveCt != 0 ? design::SolveCt(*target, other->value, kSeries[series], kConstant, {})
-                         : design::SolveRt(*target, *other, kSeries[series], kConstant, {});
-        std::string candidates = "[" + CandidateJson(solution.below, pushPull != 0);
-        if (!solution.exactIsPreferred) {
-            candidates += "," + CandidateJson(solution.above, pushPull != 0);
+    return web::Guarded(web::Form::Json, [&] {
+        if (solveCt < 0 || solveCt > 1 || series < 0 || series >= kSeriesCount) {
+            return web::Answer(web::kBadCall, "tl494_design_part: part or series out of range");
         }
-        candidates += "]";
-        return web::Answer(
-            web::kOk,
-            Json()
-                .Text("part", KindName(part))
-                .Text("series", design::SeriesName(kSeries[series]))
-                .Raw("target", TargetJson(*target, pushPull != 0))
-                .Raw("exact", Json()
-                                  .Number("value", design::ToDouble(solution.exact))
-                                  .Text("text", design::Engineering(solution.exact, part))
-                                  .Text("precise", design::Engineering(solution.exact, part, 15))
-                                  .Done())
-                .Bool("preferred", solution.exactIsPreferred)
-                .Raw("candidates", candidates)
-                .Raw("warnings", WarningsJson({WarnIfOutside(Kind::Frequency, *target),
-                                               WarnIfOutside(givenKind, other->value),
-                                               WarnIfOutside(part, solution.exact)}))
-                .Done());
-    } catch (const design::Error& error) {
-        return CannotCalculate(error, error.kind() == Kind::Frequency ? "frequency" : "given");
-    }
+        const Kind part = solveCt != 0 ? Kind::Capacitance : Kind::Resistance;
+        const Kind givenKind = solveCt != 0 ? Kind::Resistance : Kind::Capacitance;
+        const auto target = Target(View(f, fSize), pushPull != 0);
+        if (!target) {
+            return NotNotation("frequency");
+        }
+        const std::string_view givenText = View(given, givenSize);
+        const auto other = givenText.size() <= kMaxTextBytes
+                               ? design::ParseNotation(givenText, givenKind)
+                               : std::nullopt;
+        if (!other) {
+            return NotNotation("given");
+        }
+        try {
+            design::CheckValue(*target, Kind::Frequency);
+        } catch (const design::Error& error) {
+            return CannotCalculate(error, "frequency");
+        }
+        try {
+            const design::PartSolution solution =
+                solveCt != 0
+                    ? design::SolveCt(*target, other->value, kSeries[series], kConstant, {})
+                    : design::SolveRt(*target, *other, kSeries[series], kConstant, {});
+            std::string candidates = "[" + CandidateJson(solution.below, pushPull != 0);
+            if (!solution.exactIsPreferred) {
+                candidates += "," + CandidateJson(solution.above, pushPull != 0);
+            }
+            candidates += "]";
+            return web::Answer(
+                web::kOk,
+                Json()
+                    .Text("part", KindName(part))
+                    .Text("series", design::SeriesName(kSeries[series]))
+                    .Raw("target", TargetJson(*target, pushPull != 0))
+                    .Raw("exact",
+                         Json()
+                             .Number("value", design::Figure::Of(solution.exact))
+                             .Text("text", design::Engineering(solution.exact, part))
+                             .Text("precise", design::Engineering(solution.exact, part, 15))
+                             .Done())
+                    .Bool("preferred", solution.exactIsPreferred)
+                    .Raw("candidates", candidates)
+                    .Raw("warnings", WarningsJson({WarnIfOutside(Kind::Frequency, *target),
+                                                   WarnIfOutside(givenKind, other->value),
+                                                   WarnIfOutside(part, solution.exact)}))
+                    .Done());
+        } catch (const design::Error& error) {
+            return CannotCalculate(error, error.kind() == Kind::Frequency ? "frequency" : "given");
+        }
+    });
 }
 
 // The best `count` (1 to 20) RC products for the frequency `f` (each
@@ -303,35 +312,38 @@ EMSCRIPTEN_KEEPALIVE int tl494_design_part(const char* f, std::size_t fSize, con
 // "target", "pairs", "warnings"}, else as tl494_design_part.
 EMSCRIPTEN_KEEPALIVE int tl494_design_pairs(const char* f, std::size_t fSize, int rtSeries,
                                             int ctSeries, int count, int pushPull) {
-    if (rtSeries < 0 || rtSeries >= kSeriesCount || ctSeries < 0 || ctSeries >= kSeriesCount ||
-        count < 1 || count > kMaxCount) {
-        return web::Answer(web::kBadCall, "tl494_design_pairs: series or count out of range");
-    }
-    const auto target = Target(View(f, fSize), pushPull != 0);
-    if (!target) {
-        return NotNotation("frequency");
-    }
-    design::PairSearch search;
-    search.rtSeries = kSeries[rtSeries];
-    search.ctSeries = kSeries[ctSeries];
-    search.count = static_cast<std::size_t>(count);
-    try {
-        design::CheckValue(*target, Kind::Frequency);
-        const auto pairs = design::SolvePairs(*target, search, kConstant, {});
-        return web::Answer(
-            web::kOk, Json()
-                          .Text("rtSeries", design::SeriesName(search.rtSeries))
-                          .Text("ctSeries", design::SeriesName(search.ctSeries))
-                          .Raw("target", TargetJson(*target, pushPull != 0))
-                          .Raw("pairs", Array(pairs,
-                                              [&](const design::Candidate& pair) {
-                                                  return CandidateJson(pair, pushPull != 0);
-                                              }))
-                          .Raw("warnings", WarningsJson({WarnIfOutside(Kind::Frequency, *target)}))
-                          .Done());
-    } catch (const design::Error& error) {
-        return CannotCalculate(error, "frequency");
-    }
+    return web::Guarded(web::Form::Json, [&] {
+        if (rtSeries < 0 || rtSeries >= kSeriesCount || ctSeries < 0 || ctSeries >= kSeriesCount ||
+            count < 1 || count > kMaxCount) {
+            return web::Answer(web::kBadCall, "tl494_design_pairs: series or count out of range");
+        }
+        const auto target = Target(View(f, fSize), pushPull != 0);
+        if (!target) {
+            return NotNotation("frequency");
+        }
+        design::PairSearch search;
+        search.rtSeries = kSeries[rtSeries];
+        search.ctSeries = kSeries[ctSeries];
+        search.count = static_cast<std::size_t>(count);
+        try {
+            design::CheckValue(*target, Kind::Frequency);
+            const auto pairs = design::SolvePairs(*target, search, kConstant, {});
+            return web::Answer(
+                web::kOk,
+                Json()
+                    .Text("rtSeries", design::SeriesName(search.rtSeries))
+                    .Text("ctSeries", design::SeriesName(search.ctSeries))
+                    .Raw("target", TargetJson(*target, pushPull != 0))
+                    .Raw("pairs", Array(pairs,
+                                        [&](const design::Candidate& pair) {
+                                            return CandidateJson(pair, pushPull != 0);
+                                        }))
+                    .Raw("warnings", WarningsJson({WarnIfOutside(Kind::Frequency, *target)}))
+                    .Done());
+        } catch (const design::Error& error) {
+            return CannotCalculate(error, "frequency");
+        }
+    });
 }
 
 }  // extern "C"

@@ -1,0 +1,130 @@
+#include "cli/run.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <new>
+#include <sstream>
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/help.h"
+#include "cli/options.h"
+#include "design/design.h"
+#include "tl494/version.h"
+
+namespace cli {
+namespace {
+
+// What is still to be written goes out; a failed write is an error.
+int Finish(const Console& console, int status) {
+    errno = 0;
+    if (std::fflush(console.out) != 0 || std::ferror(console.out) != 0) {
+        const int reason = errno;
+        Say(console, reason != 0 ? std::string("write error: ") + std::strerror(reason)
+                                 : std::string("write error"));
+        return kCalculationError;
+    }
+    return status;
+}
+
+int Usage(const Console& console, const std::string& message) {
+    Say(console, message);
+    std::fputs("Run 'tl494-calc --help' for more.\n", console.err);
+    return kUsageError;
+}
+
+void Write(std::FILE* stream, const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+int Commands(const std::vector<std::string>& arguments, const Console& console) {
+    const Reader reader(console.script);
+
+    CLI::App app{
+        "Oscillator frequency of a TL494 PWM controller, f = 1.1 / (RT * CT), and the parts "
+        "for a frequency. Values as schematics write them: 4.7k, 4k7, 10n, 10nF, 2u2, 2R2, "
+        "20kHz, 1.5MHz.",
+        "tl494-calc"};
+    app.formatter(std::make_shared<HelpFormatter>());
+    app.set_version_flag("--version", std::string("tl494-calc ") + tl494::kVersion);
+    app.require_subcommand(0, 1);
+    app.allow_extras();
+    app.footer(
+        "Recommended ranges: RT 1.8 kOhm to 500 kOhm, CT 0.47 nF to 10 uF, the oscillator's "
+        "frequency 1 kHz to 300 kHz (a warning on stderr outside them).\n"
+        "Exit status: 0 success, 1 calculation error, no pair or a failed write, 2 usage "
+        "error.");
+
+    CLI::App* freqCommand =
+        app.add_subcommand("freq",
+                           "The oscillator frequency of RT and CT, its period, and its spread with "
+                           "tolerances");
+    freqCommand->allow_extras();
+    const FreqOptions freq(freqCommand);
+    const CommonOptions freqCommon(freqCommand);
+
+    CLI::App* solveCommand = app.add_subcommand(
+        "solve",
+        "The parts for a frequency: with --ct the resistor, with --rt the capacitor (exact, and "
+        "the nearest preferred values); with neither, the best pairs of preferred values, each "
+        "RC product once");
+    solveCommand->allow_extras();
+    const SolveOptions solve(solveCommand);
+    const CommonOptions solveCommon(solveCommand);
+
+    try {
+        // CLI11 takes the arguments last first.
+        app.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == 0) {  // --help, --version
+            std::ostringstream out;
+            std::ostringstream err;
+            const int status = app.exit(error, out, err);
+            Write(console.out, out.str());
+            Write(console.err, err.str());
+            return Finish(console, status);
+        }
+        return Usage(console, "cannot read the arguments");
+    }
+
+    try {
+        RefuseExtras(app.remaining(), true);
+        if (freqCommand->parsed()) {
+            RefuseExtras(freqCommand->remaining(), false);
+            RunFreq(freq, freqCommon.Read(reader, console.script), reader, console);
+        } else if (solveCommand->parsed()) {
+            RefuseExtras(solveCommand->remaining(), false);
+            RunSolve(solve, solveCommon.Read(reader, console.script), reader, console);
+        } else {
+            throw UsageError("give a command: freq or solve");
+        }
+    } catch (const UsageError& error) {
+        return Usage(console, error.what());
+    } catch (const CalculationError& error) {
+        Say(console, error.what());
+        return Finish(console, kCalculationError);
+    }
+    return Finish(console, kSuccess);
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& arguments, const Console& console) noexcept {
+    try {
+        return Commands(arguments, console);
+    } catch (const std::bad_alloc&) {
+        std::fputs("tl494-calc: out of memory\n", console.err);
+    } catch (const std::exception& error) {
+        std::fprintf(console.err, "tl494-calc: internal error: %s\n", error.what());
+    } catch (...) {
+        std::fputs("tl494-calc: internal error\n", console.err);
+    }
+    return kCalculationError;
+}
+
+}  // namespace cli
