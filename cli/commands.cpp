@@ -164,7 +164,7 @@ void RunSolve(const SolveOptions& solve, const Options& options, const Reader& r
     } catch (const design::Error& error) {
         Fail(error, Subject(wanted, options.script));
     }
-    WarnIfFrequencyOutside(console, target.ToDouble(), options.pushPull);
+    WarnIfFrequencyOutside(console, target, options.pushPull);
     const design::PairSearch defaults;
     if (const auto ct = Value(solve.ct)) {
         RunPart(wanted, target, Kind::Resistance, {*ct, "--ct"},

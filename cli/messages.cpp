@@ -24,9 +24,10 @@ std::vector<Character> Characters(std::string_view text) {
     std::vector<Character> characters;
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
+        // Bytes from 0xF5 start nothing: they are never UTF-8.
         const std::size_t length = lead < 0x80                   ? 1
                                    : lead >= 0xF0 && lead < 0xF5 ? 4
-                                   : lead >= 0xE0                ? 3
+                                   : lead >= 0xE0 && lead < 0xF0 ? 3
                                    : lead >= 0xC2 && lead < 0xE0 ? 2
                                                                  : 0;
         char32_t code = length == 1 ? lead : lead & (0x7F >> length);
@@ -171,13 +172,26 @@ void WarnIfOutside(const Console& console, Kind kind, const design::Ratio& value
     WarnIfValueOutside(console, kind, value, name);
 }
 
-void WarnIfFrequencyOutside(const Console& console, double hertz, bool pushPull) {
+namespace {
+
+template <typename Value>
+void WarnIfFrequencyValueOutside(const Console& console, const Value& hertz, bool pushPull) {
     if (!design::RecommendedRange(Kind::Frequency)->Contains(hertz)) {
         Warn(console, "the oscillator's frequency f = " +
                           design::Engineering(hertz, Kind::Frequency, 6, console.script) +
                           " is outside " + Recommended(Kind::Frequency, console.script) +
                           (pushPull ? " (in push-pull mode each output runs at half of it)" : ""));
     }
+}
+
+}  // namespace
+
+void WarnIfFrequencyOutside(const Console& console, double hertz, bool pushPull) {
+    WarnIfFrequencyValueOutside(console, hertz, pushPull);
+}
+
+void WarnIfFrequencyOutside(const Console& console, const design::Decimal& hertz, bool pushPull) {
+    WarnIfFrequencyValueOutside(console, hertz, pushPull);
 }
 
 }  // namespace cli

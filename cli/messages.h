@@ -55,5 +55,6 @@ void WarnIfOutside(const Console& console, design::Kind kind, const design::Rati
 // A warning when the oscillator's frequency is outside its recommended range;
 // in push-pull mode it says that each output runs at half of it.
 void WarnIfFrequencyOutside(const Console& console, double hertz, bool pushPull);
+void WarnIfFrequencyOutside(const Console& console, const design::Decimal& hertz, bool pushPull);
 
 }  // namespace cli

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -311,6 +312,43 @@ std::vector<Row> Rows() {
           "111111111111111111' (100000 "
           "characters) is too large for the calculation: Floating point overflow.\n"},
          {"e0", "warning"}},
+        // Figures beyond a double's range are answers, written in scientific
+        // form: an error of pairs for a frequency far below the parts', the
+        // period of a frequency near the least double.
+        {"ErrorsBeyondADoubleAreWrittenOut",
+         {"solve", "1e-308"},
+         0,
+         {"RT 470 k" + kOhm + "     CT 10 " + kMicro + "F      f = 234.043 mHz  +2.34E309 %\n"},
+         {"warning: the oscillator's frequency f = 1E-308 Hz is outside"}},
+        {"ErrorsBeyondADoubleInPushPull",
+         {"solve", "1e-320", "--push-pull"},
+         0,
+         {"Pairs for f = 2E-320 Hz, each output 1E-320 Hz,",
+          "f = 234.043 mHz  +1.17E321 %, each output 117.021 mHz\n"},
+         {"f = 2E-320 Hz is outside"}},
+        {"ErrorOfTheLeastFrequency", {"solve", "4.9e-324"}, 0, {"+4.78E324 %\n"}, {"warning"}},
+        {"ErrorsBeyondADoubleInEverySeriesAndCount",
+         {"solve", "1e-320", "--series", "E192", "--count", "100"},
+         0,
+         {"RT 499 k" + kOhm, "+2.2E321 %\n"},
+         {"warning"}},
+        {"PeriodBeyondADoubleIsWrittenOut",
+         {"freq", "1e300", "1e10"},
+         0,
+         {"f = 1.09999999999999E-310 Hz (1.1E-310 Hz)\nperiod = 9.09091E309 s\n"},
+         {"warning"}},
+        {"OutputsPeriodBeyondADouble",
+         {"freq", "1e308", "999G", "--push-pull"},
+         0,
+         {"period = 9.08041E319 s\n",
+          "each output (push-pull) = 5.50389129467149E-321 Hz (5.50389E-321 Hz)\n",
+          "each output's period = 1.8169E320 s, on for at most 9.08041E319 s"},
+         {"warning"}},
+        {"PeriodsOfTheSpreadBeyondADouble",
+         {"freq", "1e308", "999G", "--rt-tol", "1", "--ct-tol", "5", "--ic-spread", "3"},
+         0,
+         {"period = 9.08041E319 s, from 6.52069E319 s to 1.39588E320 s\n"},
+         {"warning"}},
         {"LongValueIsCalculated",
          {"freq", "4.7" + std::string(1000, '0') + "k", "10n"},
          0,
@@ -322,6 +360,13 @@ std::vector<Row> Rows() {
          {},
          {"RT: '4k7<U+001B>[31m' is not a resistance"},
          {"\x1B"}},
+        // 0xF5 to 0xFF start no UTF-8 sequence: written out, with what follows.
+        {"BytesThatAreNoUtf8AreWrittenOut",
+         {"freq", "\xF5\x99\x8D", "10n"},
+         2,
+         {},
+         {"RT: '<0xF5><0x99><0x8D>' is not a resistance"},
+         {"\xF5"}},
         {"CommaIsAUsageError",
          {"freq", "4,7k", "10n"},
          2,
@@ -648,6 +693,43 @@ TEST(Json, AHundredPairsAreAHundredProductsInOrder) {
     for (std::size_t i = 1; i < objects.size(); ++i) {
         EXPECT_LE(std::abs(objects[i - 1]["error_percent"].get<double>()),
                   std::abs(objects[i]["error_percent"].get<double>()));
+    }
+}
+
+// A figure beyond a double's range is null, with its text beside it (to
+// fifteen digits of the figure worked out here in long double, whose range
+// holds it); every other null is a spread not asked for.
+TEST(Json, FiguresBeyondADoubleAreNullWithTheirText) {
+    const long double f = 1.1L / (1e300L * 1e10L);
+    const struct {
+        std::vector<std::string> arguments;
+        std::string name;
+        long double value;
+    } cases[] = {
+        {{"solve", "1e-308", "--json"},
+         "error_percent",
+         (1.1L / (470e3L * 10e-6L) / 1e-308L) * 100},
+        // The period of the frequency as the calculation gives it, a double.
+        {{"freq", "1e300", "1e10", "--json"}, "period_s", 1 / static_cast<long double>(double(f))},
+        {{"solve", "1e-300", "--ct", "1n", "--json"}, "rt_ohm", 1.1L / (1e-300L * 1e-9L)},
+    };
+    for (const auto& [arguments, name, value] : cases) {
+        const Outcome run = Calc(arguments);
+        ASSERT_EQ(run.status, 0) << name << run.err;
+        const auto objects = Lines(run.out);
+        ASSERT_FALSE(objects.empty());
+        EXPECT_TRUE(objects[0][name].is_null()) << name;
+        ASSERT_TRUE(objects[0][name + "_text"].is_string()) << name;
+        const std::string text = objects[0][name + "_text"];
+        const long double ratio = std::strtold(text.c_str(), nullptr) / value;
+        EXPECT_TRUE(ratio > 1 - 1e-14L && ratio < 1 + 1e-14L) << name << " " << text;
+        for (const auto& object : objects) {
+            for (const auto& [member, figure] : object.items()) {
+                if (figure.is_null() && member != "ic_spread_sigmas") {
+                    EXPECT_TRUE(object.contains(member + "_text")) << member;
+                }
+            }
+        }
     }
 }
 

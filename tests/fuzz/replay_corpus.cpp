@@ -1,5 +1,6 @@
-// Runs the fuzz target's checks over every file of a corpus, for builds
-// without libFuzzer: tests/fuzz/corpus is checked by every test run.
+// Runs a fuzz target's checks over every file of a corpus (or over the files
+// named), for builds without libFuzzer: each corpus is checked by every test
+// run.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -11,13 +12,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 int main(int argc, char** argv) {
     int files = 0;
+    const auto check = [&files](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        const std::string data((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(data.data()), data.size());
+        ++files;
+    };
     for (int i = 1; i < argc; ++i) {
+        if (!std::filesystem::is_directory(argv[i])) {
+            check(argv[i]);
+            continue;
+        }
         for (const auto& entry : std::filesystem::directory_iterator(argv[i])) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            const std::string data((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
-            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(data.data()), data.size());
-            ++files;
+            check(entry.path());
         }
     }
     std::printf("%d inputs checked\n", files);
