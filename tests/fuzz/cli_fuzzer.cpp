@@ -119,7 +119,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool help = false;
     for (const std::string& argument : arguments) {
         json = json || argument == "--json";
-        help = help || argument == "--help" || argument == "-h" || argument == "--version";
+        // -h among short options run together ("-xh") asks for the help too.
+        const bool shortOptions = argument.size() > 1 && argument[0] == '-' && argument[1] != '-';
+        help = help || argument.starts_with("--help") || argument.starts_with("--version") ||
+               (shortOptions && argument.find('h') != std::string::npos);
     }
     if (status == cli::kSuccess && json && !help) {
         CheckJsonLines(output);

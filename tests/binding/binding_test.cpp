@@ -1,0 +1,123 @@
+// The browser edition's exports, built natively, when memory runs out: an
+// allocation made to fail at each point of an export's work in turn. The
+// export answers kFailed (its message, or for the designer JSON naming the
+// memory; nothing at all when even that finds none) and never throws; the
+// next call answers as if nothing had happened.
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "web/binding/answer.h"
+
+extern "C" {
+int tl494_calculate(const char* r, std::size_t rSize, const char* c, std::size_t cSize, int unit,
+                    int separator);
+int tl494_design_part(const char* f, std::size_t fSize, const char* given, std::size_t givenSize,
+                      int solveCt, int series, int pushPull);
+int tl494_design_pairs(const char* f, std::size_t fSize, int rtSeries, int ctSeries, int count,
+                       int pushPull);
+}
+
+namespace {
+
+// Allocations left before the first that fails (none armed below 0); once
+// one has failed, whether the rest fail too.
+long gAllowed = -1;
+bool gKeepFailing = false;
+bool gFailed = false;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (gAllowed == 0 || (gFailed && gKeepFailing)) {
+        gAllowed = -1;
+        gFailed = true;
+        throw std::bad_alloc();
+    }
+    if (gAllowed > 0) {
+        --gAllowed;
+    }
+    if (void* block = std::malloc(size == 0 ? 1 : size)) {
+        return block;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+
+namespace {
+
+std::string Answer() { return {tl494_answer_text(), tl494_answer_size()}; }
+
+struct Call {
+    const char* name;
+    std::function<int()> run;
+    bool json;  // the designer's: a JSON answer
+};
+
+const Call kCalls[] = {
+    {"a result", [] { return tl494_calculate("4.7", 3, "10", 2, 1, '.'); }, false},
+    {"an invalid number", [] { return tl494_calculate("4,7", 3, "x", 1, 1, '.'); }, false},
+    {"RT for a CT", [] { return tl494_design_part("20k", 3, "1n", 2, 0, 2, 0); }, true},
+    {"CT for an RT, push-pull", [] { return tl494_design_part("10k", 3, "12k", 3, 1, 2, 1); },
+     true},
+    {"no value", [] { return tl494_design_part("20k", 3, "4x7", 3, 0, 2, 0); }, true},
+    {"pairs", [] { return tl494_design_pairs("20k", 3, 0, 0, 2, 0); }, true},
+};
+
+class OutOfMemory : public ::testing::TestWithParam<Call> {};
+
+TEST_P(OutOfMemory, IsAnsweredAtEveryAllocation) {
+    const Call& call = GetParam();
+    const int status = call.run();
+    const std::string answer = Answer();
+    ASSERT_NE(status, web::kFailed) << answer;
+    for (const bool keepFailing : {false, true}) {
+        bool reached = true;
+        for (long allowed = 0; reached; ++allowed) {
+            gAllowed = allowed;
+            gKeepFailing = keepFailing;
+            gFailed = false;
+            const int failed = call.run();
+            reached = gFailed;
+            gAllowed = -1;
+            gKeepFailing = false;
+            gFailed = false;
+            const std::string said = Answer();
+            if (!reached) {
+                EXPECT_EQ(failed, status) << "after " << allowed << " allocations";
+                break;
+            }
+            EXPECT_EQ(failed, web::kFailed) << "allocation " << allowed;
+            if (keepFailing) {
+                EXPECT_EQ(said, "") << "allocation " << allowed;
+            } else if (call.json) {
+                const auto parsed = nlohmann::json::parse(said, nullptr, false);
+                EXPECT_EQ(parsed.value("reason", ""), "memory") << said;
+            } else {
+                EXPECT_EQ(said, "The calculation failed: out of memory.");
+            }
+            // And then as if nothing had happened.
+            EXPECT_EQ(call.run(), status);
+            EXPECT_EQ(Answer(), answer);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Exports, OutOfMemory, ::testing::ValuesIn(kCalls),
+                         [](const ::testing::TestParamInfo<Call>& row) {
+                             std::string name;
+                             for (const char c : std::string(row.param.name)) {
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             }
+                             return name;
+                         });
+
+}  // namespace
