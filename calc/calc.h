@@ -112,6 +112,12 @@ struct NumberFormatSettings {
 Extended ParseDecimalText(std::string_view text, char separator);
 // The same with NumberFormatSettings' separator at the moment of the call.
 Extended ParseDecimalText(std::string_view text);
+// digits × 10^exponent for ASCII `digits` (at least one), in the parsing
+// arithmetic above: the value ParseDecimalText gives for those digits written
+// with that exponent ("47", -1 as "4.7"), without the text; an infinity
+// beyond the extended range.
+//   ExtendedFromDigits("11", -1) == ParseDecimalText("1.1", '.')
+Extended ExtendedFromDigits(std::string_view digits, long long exponent);
 
 // A value to text in the general 15-digit format above, with `separator`.
 // Never fails; an infinity or NaN (which the calculation never produces) is

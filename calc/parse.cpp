@@ -1,6 +1,7 @@
 // Text to number: the accepted grammar and its arithmetic are described in
 // calc/calc.h.
 #include <cstdint>
+#include <stdexcept>
 #include <string_view>
 
 #include "calc/calc.h"
@@ -110,6 +111,15 @@ Extended ParseDecimalText(std::string_view text, char separator) {
         throw CalcError::InvalidNumber(text);  // beyond the extended range
     }
     return negative ? -value : value;
+}
+
+Extended ExtendedFromDigits(std::string_view digits, long long exponent) {
+    Accumulator value;
+    const char* end = digits.data() + digits.size();
+    if (digits.empty() || value.AddRun(digits.data(), end) != end) {
+        throw std::invalid_argument("calc::ExtendedFromDigits: not a run of digits");
+    }
+    return detail::ScaleByPowerOfTen(value.Value(), exponent);
 }
 
 Extended ParseDecimalText(std::string_view text) {

@@ -161,13 +161,11 @@ Limbs LimbsOf(std::uint64_t value) {
     return limbs;
 }
 
-// The first `count` digits of `digits` read as "d.ddd", for a first estimate.
-std::string LeadingText(const std::string& digits, std::size_t count) {
-    std::string text = digits.substr(0, 1);
-    if (digits.size() > 1) {
-        text += "." + digits.substr(1, count - 1);
-    }
-    return text;
+// The first `count` digits of `value` as "d.ddd" would read: a mantissa
+// from 1 to below 10, for a first estimate.
+calc::Extended LeadingMantissa(const Decimal& value, std::size_t count) {
+    const std::string digits = value.Digits().substr(0, count);
+    return calc::ExtendedFromDigits(digits, -static_cast<long long>(digits.size() - 1));
 }
 
 // An estimate of a / b (both non-zero) as an extended mantissa and a power of
@@ -179,8 +177,8 @@ struct Estimate {
 };
 Estimate EstimateQuotient(const Decimal& a, const Decimal& b) {
     constexpr std::size_t kEstimateDigits = 20;
-    const calc::Extended ma = calc::ParseDecimalText(LeadingText(a.Digits(), kEstimateDigits), '.');
-    const calc::Extended mb = calc::ParseDecimalText(LeadingText(b.Digits(), kEstimateDigits), '.');
+    const calc::Extended ma = LeadingMantissa(a, kEstimateDigits);
+    const calc::Extended mb = LeadingMantissa(b, kEstimateDigits);
     return {calc::Divide(ma, mb), a.LeadingPower() - b.LeadingPower()};
 }
 
@@ -442,8 +440,8 @@ double ToDouble(const Ratio& value) {
     const Estimate estimate = EstimateQuotient(value.numerator, value.denominator);
     double candidate = kMax;
     try {
-        candidate = calc::StoreAsDouble(calc::Multiply(
-            estimate.mantissa, calc::ParseDecimalText("1e" + std::to_string(estimate.power), '.')));
+        candidate = calc::StoreAsDouble(
+            calc::Multiply(estimate.mantissa, calc::ExtendedFromDigits("1", estimate.power)));
     } catch (const calc::CalcError&) {
         // Beyond the double range by the estimate: the check below decides.
     }

@@ -107,12 +107,8 @@ calc::Extended CalcExtended(const Decimal& value) {
     // thousand digits take beyond its range; more digits than anyone types
     // are rounded first.
     constexpr int kMostDigits = 40;
-    const std::string digits = value.Rounded(kMostDigits).Digits();
-    std::string text = digits.substr(0, 1);
-    if (digits.size() > 1) {
-        text += "." + digits.substr(1);
-    }
-    return calc::ParseDecimalText(text + "e" + std::to_string(value.LeadingPower()), '.');
+    const Decimal rounded = value.Rounded(kMostDigits);
+    return calc::ExtendedFromDigits(rounded.Digits(), rounded.Exponent());
 }
 
 double CalcInput(const Decimal& value, Kind kind) {
@@ -193,7 +189,7 @@ Decimal ConstantValue(Constant constant) {
 
 calc::Extended Numerator(Constant constant) {
     // "1.1" read as the calculator reads it: the extended value nearest 1.1.
-    return constant == Constant::OnePointOne ? calc::ParseDecimalText("1.1", '.')
+    return constant == Constant::OnePointOne ? calc::ExtendedFromDigits("11", -1)
                                              : calc::Extended::FromUnsigned(1);
 }
 

@@ -7,6 +7,7 @@
 #include <limits>
 #include <ostream>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,32 @@ TEST_P(RejectedText, IsQuotedExactlyAsTyped) {
 INSTANTIATE_TEST_SUITE_P(Rows, RejectedText,
                          ::testing::Combine(::testing::ValuesIn(RejectedRows()), BothSeparators()),
                          RowAndSeparatorName<Rejected>);
+
+// The digits and exponent of a value as design/ holds it give what the
+// same digits written out give, without the text: random runs of digits
+// (to sixty, leading zeros too) at random powers across the extended range.
+TEST(ExtendedFromDigits, IsTheValueOfTheDigitsWrittenWithTheirExponent) {
+    std::mt19937_64 bits(20270102);
+    const auto pick = [&bits](std::uint64_t count) { return bits() % count; };
+    for (int i = 0; i < 20000; ++i) {
+        std::string digits(1 + pick(60), '0');
+        for (char& digit : digits) {
+            digit = static_cast<char>('0' + pick(10));
+        }
+        // The grammar reads exponents of four digits below 5000 whole.
+        const long long exponent = static_cast<long long>(pick(9999)) - 4999;
+        const std::string text = digits + "e" + std::to_string(exponent);
+        const Extended value = calc::ExtendedFromDigits(digits, exponent);
+        try {
+            ASSERT_EQ(value, ParseDecimalText(text, '.')) << text;
+        } catch (const calc::CalcError&) {
+            ASSERT_FALSE(value.IsFinite()) << text;  // beyond the extended range
+        }
+    }
+    EXPECT_EQ(calc::ExtendedFromDigits("11", -1), ParseDecimalText("1.1", '.'));
+    EXPECT_THROW(calc::ExtendedFromDigits("", 0), std::invalid_argument);
+    EXPECT_THROW(calc::ExtendedFromDigits("4.7", 0), std::invalid_argument);
+}
 
 TEST(ParseDecimalText, ReadingTheExponentStopsAt500) {
     // A fourth digit after 600 is left behind; 4999 stops only after its
