@@ -7,9 +7,8 @@ namespace app {
 // The caption of every error box; derived once from the executable's path.
 QString ApplicationTitle();
 
-// The text of an error for the user: `message` with a "." added when its
-// last character's code is greater than that of "." (so a message ending in
-// ")" or "!" gains none).
+// The text of an error for the user: `message` with its period, by the rules
+// of design/error_text.h.
 QString ErrorBoxText(const QString& message);
 
 // An error to show: its message, and where in it the user's own text is
@@ -20,14 +19,9 @@ struct ErrorReport {
     qsizetype quotedLength = 0;
 };
 
-// What the box shows for a report, built from ErrorBoxText of the message
-// (`whole`, which Ctrl+C copies). The quoted text is made safe to show: its
-// invisible control and format characters written out ("<U+0009>" for a tab,
-// "<U+202E>" for a right-to-left override), and each of its lines isolated
-// (U+2068 … U+2069), so that nothing typed can reorder the program's own
-// words. In `shown`, its lines are wrapped at kWrapColumn characters and,
-// past kShownLines lines, the middle is left out for a line "…"; `details`
-// holds all of it, and `complete` tells whether `shown` already does.
+// What the box shows for a report, by the rules of design/error_text.h:
+// `shown` in the box, `details` all of it, `whole` the message with its
+// period (which Ctrl+C copies), `complete` when `shown` holds all of it.
 struct ErrorBoxContent {
     QString shown;
     QString details;
@@ -35,8 +29,6 @@ struct ErrorBoxContent {
     bool complete = true;
 };
 ErrorBoxContent ErrorBoxDisplay(const ErrorReport& report);
-inline constexpr qsizetype kWrapColumn = 48;
-inline constexpr qsizetype kShownLines = 8;
 
 // Shows one error: a critical message box captioned with ApplicationTitle(),
 // the text ErrorBoxDisplay shows as plain text, one OK button, modal for the

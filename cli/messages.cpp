@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "design/unicode.h"
+
 namespace cli {
 namespace {
 
@@ -12,45 +14,6 @@ using design::Kind;
 // A quote longer than this many characters keeps kQuoteEnds at each end.
 constexpr std::size_t kQuoteLimit = 40;
 constexpr std::size_t kQuoteEnds = 18;
-
-// One character of a text: its bytes, and its code point (none for a byte
-// that starts no valid UTF-8 sequence).
-struct Character {
-    std::string_view bytes;
-    std::optional<char32_t> code;
-};
-
-std::vector<Character> Characters(std::string_view text) {
-    std::vector<Character> characters;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        // Bytes from 0xF5 start nothing: they are never UTF-8.
-        const std::size_t length = lead < 0x80                   ? 1
-                                   : lead >= 0xF0 && lead < 0xF5 ? 4
-                                   : lead >= 0xE0 && lead < 0xF0 ? 3
-                                   : lead >= 0xC2 && lead < 0xE0 ? 2
-                                                                 : 0;
-        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        bool valid = length != 0 && i + length <= text.size();
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            code = (code << 6) | (next & 0x3F);
-        }
-        // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
-        constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-        valid =
-            valid && code >= kLeast[length] && (code < 0xD800 || code > 0xDFFF) && code <= 0x10FFFF;
-        if (valid) {
-            characters.push_back({text.substr(i, length), code});
-            i += length;
-        } else {
-            characters.push_back({text.substr(i, 1), std::nullopt});
-            i += 1;
-        }
-    }
-    return characters;
-}
 
 // Characters that would act on the terminal or reorder the line around them:
 // the C0 and C1 controls, DEL, the line and paragraph separators, and the
@@ -70,7 +33,7 @@ std::string Hex(unsigned value, int digits) {
     return text;
 }
 
-std::string Shown(const Character& character) {
+std::string Shown(const design::Utf8Character& character) {
     if (!character.code) {
         return "<0x" + Hex(static_cast<unsigned char>(character.bytes[0]), 2) + ">";
     }
@@ -89,10 +52,10 @@ std::string Recommended(Kind kind, design::Script script) {
 }  // namespace
 
 std::string Quote(std::string_view text, design::Script script) {
-    const std::vector<Character> characters = Characters(text);
+    const std::vector<design::Utf8Character> characters = design::Utf8Characters(text);
     std::string quoted = "'";
     if (characters.size() <= kQuoteLimit) {
-        for (const Character& character : characters) {
+        for (const design::Utf8Character& character : characters) {
             quoted += Shown(character);
         }
         return quoted + "'";

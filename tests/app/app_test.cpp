@@ -3,8 +3,12 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QEvent>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,6 +33,47 @@
 #include "modal_boxes.h"
 
 namespace {
+
+// The error box's table of cases (tests/design/error_text_cases.json).
+QJsonObject ErrorTextCases() {
+    QFile file(QStringLiteral(TL494_ERROR_TEXT_CASES));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("cannot read %s", TL494_ERROR_TEXT_CASES);
+    }
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+// A text of the table: a string, or pieces (a string, {"code": "U+XXXX"}, or
+// {"repeat": TEXT, "count": N}).
+QString CaseText(const QJsonValue& text) {
+    if (text.isString()) {
+        return text.toString();
+    }
+    QString whole;
+    for (const QJsonValue piece : text.toArray()) {
+        if (piece.isString()) {
+            whole += piece.toString();
+        } else if (piece.toObject().contains("code")) {
+            const char32_t code = piece["code"].toString().mid(2).toUInt(nullptr, 16);
+            if (code >= 0x10000) {
+                whole += QString::fromUcs4(&code, 1);
+            } else {
+                whole += QChar(static_cast<char16_t>(code));  // a lone surrogate too
+            }
+        } else {
+            whole += CaseText(piece["repeat"]).repeated(piece["count"].toInt());
+        }
+    }
+    return whole;
+}
+
+QStringList CaseLines(const QJsonValue& lines) {
+    QStringList texts;
+    for (const QJsonValue line : lines.toArray()) {
+        texts << CaseText(line);
+    }
+    return texts;
+}
 
 // A radio button as the application's style draws it, on `palette`.
 struct DrawnRadio {
@@ -143,93 +188,24 @@ private slots:
                  app::DecimalSeparatorOf(QLocale::system().decimalPoint()));
     }
 
-    void errorBoxText_data() {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Floating point overflow"
-                                << "Floating point overflow.";
-        QTest::newRow("quote") << "'x' is not a valid floating point value"
-                               << "'x' is not a valid floating point value.";
-        QTest::newRow("period") << "Done."
-                                << "Done.";
-        QTest::newRow("parenthesis") << "Failed (x)"
-                                     << "Failed (x)";
-        QTest::newRow("exclamation") << "Failed!"
-                                     << "Failed!";
-        QTest::newRow("hyphen, below the period") << "a-"
-                                                  << "a-";
-        QTest::newRow("slash, above the period") << "a/"
-                                                 << "a/.";
-        QTest::newRow("cyrillic") << QString::fromUtf8("Ошибка") << QString::fromUtf8("Ошибка.");
-        QTest::newRow("empty") << ""
-                               << "";
-    }
+    // The box's text for a message, and for the text it quotes, by the rules
+    // of design/error_text.h: the table of cases the page's test reads too.
     void errorBoxText() {
-        QFETCH(QString, message);
-        QFETCH(QString, shown);
-        QCOMPARE(app::ErrorBoxText(message), shown);
+        for (const QJsonValue row : ErrorTextCases()["period"].toArray()) {
+            QCOMPARE(app::ErrorBoxText(CaseText(row[0])), CaseText(row[1]));
+        }
     }
 
-    // The quoted text of a message, as the box shows it: its invisible
-    // characters made visible, each line isolated; in the box wrapped and
-    // shortened in the middle, in the details whole.
     void errorBoxDisplay_data() {
         QTest::addColumn<QString>("quoted");
         QTest::addColumn<QStringList>("shown");    // the lines of the quoted text in the box
         QTest::addColumn<QStringList>("details");  // and in the details
         QTest::addColumn<bool>("complete");
-        const QString digits48(48, '1');
-        QTest::newRow("short") << "4.7" << QStringList{"4.7"} << QStringList{"4.7"} << true;
-        QTest::newRow("wrapped at 48") << digits48 + "22" << QStringList{digits48, "22"}
-                                       << QStringList{digits48 + "22"} << false;
-        const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");  // U+1F600, a surrogate pair
-        QTest::newRow("a character outside the BMP is one column and never cut")
-            << QString(47, 'x') + face + "y" << QStringList{QString(47, 'x') + face, "y"}
-            << QStringList{QString(47, 'x') + face + "y"} << false;
-        QTest::newRow("a written-out character is never cut")
-            << QString(45, 'x') + QChar(0x202E) + "y" << QStringList{QString(45, 'x'), "<U+202E>y"}
-            << QStringList{QString(45, 'x') + "<U+202E>y"} << false;
-        const QString tags = QString::fromUtf8("\xF3\xA0\x80\x81\xF3\xA0\x81\x81");
-        QTest::newRow("tag characters written out")  // U+E0001 and U+E0041
-            << "a" + tags + "b" << QStringList{"a<U+E0001><U+E0041>b"}
-            << QStringList{"a<U+E0001><U+E0041>b"} << true;
-        QTest::newRow("a lone surrogate written out")
-            << QString("a") + QChar(0xD800) + "b" << QStringList{"a<U+D800>b"}
-            << QStringList{"a<U+D800>b"} << true;
-        QTest::newRow("its own line breaks")
-            << "a\nb\r\nc" << QStringList{"a", "b", "c"} << QStringList{"a", "b", "c"} << true;
-        QTest::newRow("a tab and a zero-width space written out")
-            << QString("a\tb") + QChar(0x200B) << QStringList{"a<U+0009>b<U+200B>"}
-            << QStringList{"a<U+0009>b<U+200B>"} << true;
-        QTest::newRow("a right-to-left override shown")
-            << QString("ab") + QChar(0x202E) + "cd" << QStringList{"ab<U+202E>cd"}
-            << QStringList{"ab<U+202E>cd"} << true;
-        QTest::newRow("a pop of the isolate shown")
-            << QString("x") + QChar(0x2069) + QChar(0x202E) << QStringList{"x<U+2069><U+202E>"}
-            << QStringList{"x<U+2069><U+202E>"} << true;
-        QStringList ten;
-        for (int i = 1; i <= 10; ++i) {
-            ten << QString::number(i);
+        for (const QJsonValue row : ErrorTextCases()["display"].toArray()) {
+            QTest::newRow(row["name"].toString().toUtf8().constData())
+                << CaseText(row["quoted"]) << CaseLines(row["shown"]) << CaseLines(row["details"])
+                << row["complete"].toBool();
         }
-        QTest::newRow("ten lines shortened in the middle")
-            << ten.join('\n')
-            << QStringList{"1", "2", "3", QString(QChar(0x2026)), "7", "8", "9", "10"} << ten
-            << false;
-        QTest::newRow("one long line shortened in the middle")
-            << QString(48 * 5, 'a') + QString(48 * 4, 'b')
-            << QStringList{QString(48, 'a'),       QString(48, 'a'), QString(48, 'a'),
-                           QString(QChar(0x2026)), QString(48, 'b'), QString(48, 'b'),
-                           QString(48, 'b'),       QString(48, 'b')}
-            << QStringList{QString(48 * 5, 'a') + QString(48 * 4, 'b')} << false;
-        QString faces;
-        for (int i = 0; i < 48 * 9; ++i) {
-            faces += face;
-        }
-        const QString faceLine = faces.left(48 * 2);  // 48 characters
-        QTest::newRow("a long line outside the BMP shortened in the middle")
-            << faces << QStringList{faceLine, faceLine, faceLine, QString(QChar(0x2026)),
-                                    faceLine, faceLine, faceLine, faceLine}
-            << QStringList{faces} << false;
     }
     void errorBoxDisplay() {
         QFETCH(QString, quoted);
