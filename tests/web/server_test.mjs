@@ -3,8 +3,9 @@
 // sends for the site's files, and what it does with requests and clients that
 // a static server must not trust. It serves a temporary copy of the site with
 // a few additions: a folder with no page, symbolic links in the folder and
-// out of it, and a big file that is replaced while it is being sent; the
-// time-outs are shortened so that slow clients are dropped within seconds.
+// out of it, an ES module named .mjs, and a big file that is replaced while
+// it is being sent; the time-outs are shortened so that slow clients are
+// dropped within seconds.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import {
@@ -34,6 +35,8 @@ before(async () => {
     symlinkSync('app.js', join(site, 'in.js'));
     symlinkSync('..', join(site, 'up'));
     symlinkSync('folder', join(site, 'folder-link'));
+    // As emscripten's loader is named, which the benchmark serves.
+    writeFileSync(join(site, 'loader.mjs'), 'export default 1;\n');
     server = await startServer(site, { timeouts: { client: '2s', keepalive: '2s' } });
 });
 after(async () => {
@@ -104,6 +107,7 @@ test('each file goes out whole, with its type', async () => {
         ['/style.css', 'style.css', 'text/css; charset=utf-8'],
         ['/app.js', 'app.js', 'text/javascript; charset=utf-8'],
         ['/sw.js', 'sw.js', 'text/javascript; charset=utf-8'],
+        ['/loader.mjs', 'loader.mjs', 'text/javascript; charset=utf-8'],
         ['/tl494.wasm', 'tl494.wasm', 'application/wasm'],
         ['/manifest.webmanifest', 'manifest.webmanifest', 'application/manifest+json; charset=utf-8'],
         ['/tl494.svg', 'tl494.svg', 'image/svg+xml; charset=utf-8'],
