@@ -1,15 +1,35 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the calculator and starts it.
-# Usage: tools/run.sh [--web]
+# Usage: tools/run.sh [--web [--host ADDRESS] [--port PORT]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# --web: the browser edition instead, served on http://127.0.0.1:8494/ until Ctrl+C.
+# --web: the browser edition instead, served by nginx with the project's
+# configuration (web/nginx.conf.in) on http://127.0.0.1:8494/ (or ADDRESS and
+# PORT; an IPv6 address such as ::1 too) until Ctrl+C. Its configuration,
+# logs, pid and temporary files are in build/web/nginx/.
 if [[ "${1:-}" == "--web" ]]; then
+    shift
+    host=127.0.0.1 port=8494
+    while [[ $# -gt 0 ]]; do
+        case $1 in
+            --host) host=$2; shift 2 ;;
+            --port) port=$2; shift 2 ;;
+            *) echo "run: unknown option $1 (--web takes --host ADDRESS and --port PORT)" >&2; exit 2 ;;
+        esac
+    done
+    listen=$host:$port
+    [[ "$host" != *:* ]] || listen="[$host]:$port"
     bash tools/setup.sh web
     cmake --preset web >/dev/null
     cmake --build --preset web -j "$(nproc)" --target tl494_site
-    exec python3 web/serve.py --host 127.0.0.1 --port 8494 build/web/web/site
+    prefix=$PWD/build/web/nginx
+    mkdir -p "$prefix/logs"
+    cmake -DOUTPUT="$prefix/nginx.conf" -DSITE=build/web/web/site -DLISTEN="$listen" \
+          -DPOLICY_HEADER=build/web/web/nginx/content-security-policy.conf -P web/nginx.cmake
+    nginx=$(PATH=$PATH:/usr/sbin command -v nginx)
+    echo "run: nginx serves the page on http://$listen/ (Ctrl+C stops it; its log is in $prefix/logs)"
+    exec "$nginx" -p "$prefix/" -c "$prefix/nginx.conf" -g 'daemon off;'
 fi
 
 # The windows need a display; without one, say so before installing or

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the calculator needs, only those missing; for
 # the browser edition (web) also the npm packages its tests use, as
-# package-lock.json pins them.
+# package-lock.json pins them. A service that a package brings (nginx's, on
+# port 80) is neither started by its install nor left enabled: setup starts
+# its own servers where it needs them.
 # Usage: tools/setup.sh GROUP...   where GROUP is build, run, test, cross, arm64, bench,
 # web, load (what tools/repeat.sh loads the machine with) or docs (what
 # tools/screenshots.sh needs besides the test tools).
@@ -17,9 +19,13 @@ declare -A groups=(
     [cross]="g++-mingw-w64-x86-64-posix wine64 clang-14 libclang-rt-14-dev"
     [arm64]="g++-aarch64-linux-gnu qemu-user qt6-base-dev:arm64"
     [bench]="libbenchmark-dev libxcb1-dev libxcb-damage0-dev xvfb xauth x11-utils dbus"
-    [web]="cmake ninja-build python3 nodejs emscripten esbuild chromium fonts-dejavu-core googletest"
+    [web]="cmake ninja-build python3 nodejs emscripten esbuild chromium fonts-dejavu-core googletest nginx"
     [load]="stress-ng"
     [docs]="imagemagick"
+)
+# The system services that these packages install, by package.
+declare -A services=(
+    [nginx]="nginx"
 )
 
 wanted=()
@@ -78,7 +84,36 @@ if [[ ${#missing[@]} -gt 0 ]]; then
         echo "setup: installing them would remove" $removed "; nothing is installed" >&2
         exit 1
     fi
+    # Debian starts a service as its package installs unless policy-rc.d says
+    # no (exit 101): where there is none, one says it while these install.
+    # The services installed now are then disabled.
+    new_services=()
+    for package in "${missing[@]}"; do
+        [[ -z "${services[$package]:-}" ]] || new_services+=("${services[$package]}")
+    done
+    policy=/usr/sbin/policy-rc.d
+    own_policy=false
+    if [[ ${#new_services[@]} -gt 0 && ! -e "$policy" ]]; then
+        own_policy=true
+        trap 'if $own_policy; then $sudo rm -f "$policy"; fi' EXIT
+        trap 'exit 130' INT
+        trap 'exit 143' TERM
+        printf '#!/bin/sh\n# tools/setup.sh: no service starts while it installs packages.\nexit 101\n' |
+            $sudo tee "$policy" >/dev/null
+        $sudo chmod 755 "$policy"
+    fi
     "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    if $own_policy; then
+        $sudo rm -f "$policy"
+        own_policy=false
+    fi
+    for service in "${new_services[@]}"; do
+        echo "setup: disabling the system service $service, just installed"
+        $sudo update-rc.d "$service" disable >/dev/null
+        if [[ -d /run/systemd/system ]]; then
+            $sudo systemctl disable --quiet "$service"
+        fi
+    done
 fi
 
 # The npm packages, again only when package-lock.json changed since the last

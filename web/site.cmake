@@ -1,12 +1,36 @@
 # Assembles the browser edition's folder SITE from the page's SOURCES (its
 # bundled script among them) and the module's code (WASM): templates (*.in)
-# filled in, the service worker given the list of files and a version that
+# filled in, the page given its Content-Security-Policy (POLICY, one directive
+# a line), the service worker given the list of files and a version that
 # changes with any of them, and a gzip copy of every file beside it for
-# servers that serve those (web/serve.py does).
+# servers that serve those (nginx's gzip_static does). The same policy goes
+# to POLICY_HEADER, outside the folder: the header that web/nginx.conf.in
+# includes.
 #   cmake -DSITE=... -DSOURCES=a;b -DWASM=.../tl494.wasm -DVERSION=0.1
-#         -DAUTHOR_ICQ=... -DAUTHOR_EMAIL=... -P site.cmake
-file(REMOVE_RECURSE ${SITE})
-file(MAKE_DIRECTORY ${SITE})
+#         -DAUTHOR_ICQ=... -DAUTHOR_EMAIL=... -DPOLICY=.../content-security-policy.txt
+#         -DPOLICY_HEADER=.../content-security-policy.conf -P site.cmake
+# A server may be serving SITE meanwhile: the files are written into a
+# sibling folder first, and each then replaces its old copy in one rename
+# (the whole folder is renamed when there is none yet), so that a request
+# never finds a file half-written or missing.
+set(stage ${SITE}.new)
+file(REMOVE_RECURSE ${stage})
+file(MAKE_DIRECTORY ${stage})
+
+# The policy: in the page without the directives that a <meta> element cannot
+# carry, which only the header has.
+file(STRINGS ${POLICY} directives REGEX "^[a-z]")
+list(JOIN directives "; " HEADER_POLICY)
+if(HEADER_POLICY MATCHES "[\"$\\&<>]")
+    message(FATAL_ERROR "${POLICY}: the policy has a character that neither an HTML attribute "
+                        "nor an nginx string keeps as it is (\" $ \\ & < >)")
+endif()
+set(page_directives ${directives})
+list(FILTER page_directives EXCLUDE REGEX "^(frame-ancestors|report-uri|sandbox)( |$)")
+list(JOIN page_directives "; " PAGE_POLICY)
+file(WRITE ${POLICY_HEADER}
+    "# Written by web/site.cmake from web/site/content-security-policy.txt.\n"
+    "add_header Content-Security-Policy \"${HEADER_POLICY}\" always;\n")
 
 set(files ${SOURCES} ${WASM})
 
@@ -18,7 +42,7 @@ foreach(file IN LISTS files)
         list(APPEND templates ${file})
         set(name ${CMAKE_MATCH_1})
     else()
-        file(COPY_FILE ${file} ${SITE}/${name})
+        file(COPY_FILE ${file} ${stage}/${name})
     endif()
     if(NOT name STREQUAL "sw.js")
         list(APPEND served ${name})
@@ -29,7 +53,7 @@ foreach(template IN LISTS templates)
     get_filename_component(name ${template} NAME)
     string(REGEX REPLACE "\\.in$" "" name ${name})
     if(NOT name STREQUAL "sw.js")
-        configure_file(${template} ${SITE}/${name} @ONLY)
+        configure_file(${template} ${stage}/${name} @ONLY)
     endif()
 endforeach()
 
@@ -38,7 +62,7 @@ list(SORT served)
 set(version "")
 set(cached "")
 foreach(name IN LISTS served)
-    file(SHA256 ${SITE}/${name} hash)
+    file(SHA256 ${stage}/${name} hash)
     string(APPEND version "${name} ${hash}\n")
     if(name STREQUAL "index.html")
         set(name "./")
@@ -50,18 +74,38 @@ string(SUBSTRING ${SITE_VERSION} 0 16 SITE_VERSION)
 set(SITE_FILES "${cached}")
 foreach(template IN LISTS templates)
     if(template MATCHES "sw\\.js\\.in$")
-        configure_file(${template} ${SITE}/sw.js @ONLY)
+        configure_file(${template} ${stage}/sw.js @ONLY)
     endif()
 endforeach()
 
 # gzip -9 copies, kept only where they are smaller.
-file(GLOB names RELATIVE ${SITE} ${SITE}/*)
+file(GLOB names RELATIVE ${stage} ${stage}/*)
 foreach(name IN LISTS names)
-    file(ARCHIVE_CREATE OUTPUT ${SITE}/${name}.gz PATHS ${SITE}/${name} FORMAT raw
+    file(ARCHIVE_CREATE OUTPUT ${stage}/${name}.gz PATHS ${stage}/${name} FORMAT raw
          COMPRESSION GZip COMPRESSION_LEVEL 9)
-    file(SIZE ${SITE}/${name} plain)
-    file(SIZE ${SITE}/${name}.gz packed)
+    file(SIZE ${stage}/${name} plain)
+    file(SIZE ${stage}/${name}.gz packed)
     if(NOT packed LESS plain)
-        file(REMOVE ${SITE}/${name}.gz)
+        file(REMOVE ${stage}/${name}.gz)
     endif()
 endforeach()
+
+# Into place. The service worker comes last: a browser that finds the new one
+# fetches the files it names, and they are the new ones by then.
+if(NOT IS_DIRECTORY ${SITE})
+    file(RENAME ${stage} ${SITE})
+    return()
+endif()
+file(GLOB names RELATIVE ${stage} ${stage}/*)
+set(worker ${names})
+list(FILTER worker INCLUDE REGEX "^sw\\.js")
+list(FILTER names EXCLUDE REGEX "^sw\\.js")
+foreach(name IN LISTS names worker)
+    file(RENAME ${stage}/${name} ${SITE}/${name})
+endforeach()
+file(GLOB stale RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM stale ${names} ${worker})
+foreach(name IN LISTS stale)
+    file(REMOVE_RECURSE ${SITE}/${name})
+endforeach()
+file(REMOVE_RECURSE ${stage})

@@ -1,5 +1,6 @@
 // The browser edition's benchmark, in headless chromium against the site as
-// web/serve.py serves it (gzip where the folder has a .gz copy):
+// nginx serves it with the project's configuration (gzip where the folder has
+// a .gz copy):
 //   1. page weight: the bodies of everything a first visit loads, the service
 //      worker's own fetches included, as sent (compressed) and uncompressed;
 //   2. time to ready: from navigation start until the module is instantiated
@@ -18,13 +19,12 @@
 //      ranges searched), each timed over a number of calls.
 // Each time is reported as its median and its spread over the rounds.
 //   node bench/web/web_bench.mjs [ROUNDS]     (default 31; at least 21)
-import { cpSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { cpSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import {
-    emulate, launchBrowser, modulesDir, siteDir, startServer, waitForReady, within,
+    emulate, launchBrowser, makeTempFolder, modulesDir, siteDir, startServer, waitForReady, within,
 } from '../../tests/web/support/browser.mjs';
 
 const rounds = Math.max(21, Number(process.argv[2] ?? 31));
@@ -32,7 +32,7 @@ const here = dirname(fileURLToPath(import.meta.url));
 
 // The site, and beside its page the yardstick: the same markup with its own
 // script in place of the page's scripts.
-const folder = mkdtempSync(join(tmpdir(), 'tl494-bench-'));
+const folder = makeTempFolder('tl494-bench');
 cpSync(siteDir, folder, { recursive: true });
 const page = readFileSync(join(siteDir, 'index.html'), 'utf8');
 const scripts = /<!-- scripts -->[\s\S]*<!-- \/scripts -->/;
@@ -82,15 +82,16 @@ async function visit(path, body) {
     }
 }
 
-// 1. Weight: the server's log of the first visit, until the service worker
-// controls the page and all is quiet.
-const logStart = server.log.length;
+// 1. Weight: the server's access log of the first visit, until the service
+// worker controls the page and all is quiet.
+const logStart = server.log().length;
 await visit('', async (tab) => {
     await tab.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
     await new Promise((resolve) => setTimeout(resolve, 2000));
 });
 const loaded = new Map();
-for (const line of server.log.slice(logStart)) {
+for (const line of server.log().slice(logStart)) {
+    // "$request" $status $body_bytes_sent, as the access log of web/nginx.conf.in has them.
     const found = line.match(/"GET (\S+) HTTP\/[\d.]+" (\d+) (\d+)/);
     if (found) {
         const name = found[1] === '/' ? 'index.html' : found[1].slice(1);

@@ -1,12 +1,15 @@
 // What the browser tests, the screenshots and the benchmark share: the site
-// served by the project's own server (web/serve.py) on a free port, and
-// Debian's chromium, headless, driven by puppeteer-core, with a fresh
-// profile and no background traffic.
-import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+// served by nginx with the project's configuration (web/nginx.conf.in) on a
+// free port, and Debian's chromium, headless, driven by puppeteer-core, with
+// a fresh profile and no background traffic.
+import { spawn, spawnSync } from 'node:child_process';
+import {
+    chmodSync, mkdirSync, mkdtempSync, readFileSync, realpathSync, rmSync, statSync,
+} from 'node:fs';
+import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
-import { createInterface } from 'node:readline';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
@@ -15,6 +18,11 @@ export const siteDir = resolve(process.env.TL494_SITE ?? join(sourceDir, 'build/
 // The page's scripts before bundling, with the module: what Node imports.
 export const modulesDir = resolve(process.env.TL494_MODULES ?? join(sourceDir, 'build/web/web/modules'));
 export const chromium = process.env.TL494_CHROMIUM ?? '/usr/bin/chromium';
+export const nginx = process.env.TL494_NGINX ?? '/usr/sbin/nginx';
+// The Content-Security-Policy header that the build wrote for nginx.
+export const policyHeader = resolve(process.env.TL494_POLICY_HEADER ??
+    join(sourceDir, 'build/web/web/nginx/content-security-policy.conf'));
+const cmake = process.env.TL494_CMAKE ?? 'cmake';
 
 // Rejects after `ms` with a message that says what was awaited.
 export function within(ms, promise, what) {
@@ -25,42 +33,187 @@ export function within(ms, promise, what) {
     return Promise.race([promise, timeout]).finally(() => clearTimeout(timer));
 }
 
-// Starts web/serve.py on `folder`; resolves to { url, log, stop } once it
-// listens. `log` gathers its request lines.
-export async function startServer(folder = siteDir) {
-    const child = spawn('python3', [join(sourceDir, 'web/serve.py'), '--port', '0', folder],
-        { stdio: ['ignore', 'pipe', 'pipe'] });
-    const log = [];
-    createInterface({ input: child.stderr }).on('line', (line) => log.push(line));
-    const exited = new Promise((resolve) => child.once('exit', resolve));
-    let url;
+// A new temporary folder that nginx's workers can read (started as root, they
+// run as nobody).
+export function makeTempFolder(name) {
+    const folder = mkdtempSync(join(tmpdir(), `${name}-`));
+    chmodSync(folder, 0o755);
+    return folder;
+}
+
+// Started as root, the workers can read only what others may.
+function checkReadable(folder) {
+    if (process.getuid?.() !== 0) {
+        return;
+    }
+    for (let dir = folder; ; dir = dirname(dir)) {
+        const needed = dir === folder ? 0o005 : 0o001;
+        if ((statSync(dir).mode & needed) !== needed) {
+            throw new Error(`nginx's workers (nobody) cannot read ${folder}: ${dir} is closed to them`);
+        }
+        if (dirname(dir) === dir) {
+            return;
+        }
+    }
+}
+
+// A port free at the moment: another process can still take it before nginx
+// binds it, which startServer then tries again for.
+function freePort(host) {
+    return new Promise((resolvePort, reject) => {
+        const probe = createServer();
+        probe.once('error', reject);
+        probe.listen(0, host, () => {
+            const { port } = probe.address();
+            probe.close(() => resolvePort(port));
+        });
+    });
+}
+
+// Each nginx started and not yet stopped, stopped if this process exits
+// without stopping it.
+const running = new Set();
+process.once('exit', () => {
+    for (const server of running) {
+        server.abandon();
+    }
+});
+
+// Starts nginx on `folder` with the project's configuration, listening on a
+// free port of `host` (the loopback), in a fresh temporary prefix (its
+// configuration, logs, pid and temporary files); resolves to { url, log,
+// stop } once it listens. `log()` reads the lines of its access log so far
+// (each with the bytes of the body sent); `stop()` stops it and removes the
+// prefix. `timeouts` may shorten the configuration's time-outs
+// ({ client: '2s', keepalive: '2s' }).
+export async function startServer(folder = siteDir, { host = '127.0.0.1', timeouts = {} } = {}) {
+    const root = realpathSync(folder);
+    checkReadable(root);
+    const prefix = makeTempFolder('tl494-nginx');
+    mkdirSync(join(prefix, 'logs'));
+    const accessLog = join(prefix, 'logs/access.log');
     try {
-        // A loaded machine can take many seconds to start Python.
-        url = await within(60000, new Promise((resolvePromise, reject) => {
-            createInterface({ input: child.stdout }).once('line', (line) => {
-                const found = line.match(/http:\/\/\S+\//);
-                if (found) {
-                    resolvePromise(found[0]);
-                } else {
-                    reject(new Error(`serve.py said: ${line}`));
-                }
-            });
-            child.once('exit', (code) => reject(new Error(`serve.py exited with ${code}: ${log.join('\n')}`)));
-        }), 'web/serve.py to print its address');
+        for (let attempt = 1; ; ++attempt) {
+            const port = await freePort(host);
+            const authority = host.includes(':') ? `[${host}]:${port}` : `${host}:${port}`;
+            writeConfig(prefix, root, authority, timeouts);
+            const started = await launch(prefix);
+            if (started.child) {
+                const { child, closed } = started;
+                let stopped = false;
+                const server = {
+                    url: `http://${authority}/`,
+                    log: () => readLines(accessLog),
+                    async stop() {
+                        if (stopped) {
+                            return;
+                        }
+                        stopped = true;
+                        running.delete(server);
+                        try {
+                            if (child.exitCode === null && child.signalCode === null) {
+                                child.kill('SIGTERM');
+                                await within(10000, closed, 'nginx to stop');
+                            }
+                        } catch (error) {
+                            killAll(child.pid);
+                            throw error;
+                        } finally {
+                            rmSync(prefix, { recursive: true, force: true });
+                        }
+                    },
+                    abandon() {
+                        child.kill('SIGTERM');
+                        rmSync(prefix, { recursive: true, force: true });
+                    },
+                };
+                running.add(server);
+                return server;
+            }
+            if (!started.said.includes('Address already in use') || attempt === 10) {
+                throw new Error(`nginx did not start (${started.status}): ${started.said}`);
+            }
+        }
     } catch (error) {
-        child.kill('SIGKILL');
+        rmSync(prefix, { recursive: true, force: true });
         throw error;
     }
-    return {
-        url,
-        log,
-        async stop() {
-            if (child.exitCode === null && child.signalCode === null) {
-                child.kill('SIGTERM');
-                await within(10000, exited, 'web/serve.py to stop');
-            }
-        },
-    };
+}
+
+// The configuration from web/nginx.conf.in, as web/nginx.cmake fills it in.
+function writeConfig(prefix, root, listen, timeouts) {
+    const defines = [
+        `-DOUTPUT=${join(prefix, 'nginx.conf')}`, `-DSITE=${root}`, `-DLISTEN=${listen}`,
+        `-DPOLICY_HEADER=${policyHeader}`,
+    ];
+    if (timeouts.client) {
+        defines.push(`-DCLIENT_TIMEOUT=${timeouts.client}`);
+    }
+    if (timeouts.keepalive) {
+        defines.push(`-DKEEPALIVE_TIMEOUT=${timeouts.keepalive}`);
+    }
+    const filled = spawnSync(cmake, [...defines, '-P', join(sourceDir, 'web/nginx.cmake')],
+        { encoding: 'utf8', timeout: 60000 });
+    if (filled.status !== 0) {
+        throw new Error(`web/nginx.cmake failed: ${filled.error?.message ?? filled.stderr}`);
+    }
+}
+
+// Starts nginx in the foreground in `prefix`; resolves to { child, closed }
+// once its pid file is written (nginx writes it after binding its address),
+// or to { status, said } when it exits first.
+async function launch(prefix) {
+    const child = spawn(nginx, ['-p', `${prefix}/`, '-c', join(prefix, 'nginx.conf'), '-g', 'daemon off;'],
+        { stdio: ['ignore', 'ignore', 'pipe'] });
+    let said = '';
+    child.stderr.setEncoding('utf8').on('data', (text) => {
+        said += text;
+    });
+    let status = null;
+    const closed = new Promise((resolveClosed) => {
+        child.once('error', (error) => {
+            status = error.message;
+            resolveClosed();
+        });
+        child.once('close', (code, signal) => {
+            status = code ?? signal;
+            resolveClosed();
+        });
+    });
+    const pidFile = join(prefix, 'nginx.pid');
+    const deadline = Date.now() + 60000;  // a loaded machine
+    while (status === null) {
+        if (readLines(pidFile)[0] === String(child.pid)) {
+            return { child, closed };
+        }
+        if (Date.now() > deadline) {
+            killAll(child.pid);
+            throw new Error(`gave up after 60000 ms waiting for nginx to write its pid file: ${said}`);
+        }
+        await sleep(20);
+    }
+    await closed;
+    return { status, said };
+}
+
+function readLines(file) {
+    try {
+        return readFileSync(file, 'utf8').split('\n').filter((line) => line !== '');
+    } catch {
+        return [];
+    }
+}
+
+// nginx's master and its workers, at once.
+function killAll(pid) {
+    const children = readLines(`/proc/${pid}/task/${pid}/children`).join(' ').split(' ').filter(Boolean);
+    for (const each of [pid, ...children.map(Number)]) {
+        try {
+            process.kill(each, 'SIGKILL');
+        } catch {
+            // gone already
+        }
+    }
 }
 
 // Launches headless chromium with a new empty profile, removed on close.
