@@ -204,7 +204,7 @@ TEST(ExtendedFromDigits, IsTheValueOfTheDigitsWrittenWithTheirExponent) {
     std::mt19937_64 bits(20270102);
     const auto pick = [&bits](std::uint64_t count) { return bits() % count; };
     for (int i = 0; i < 20000; ++i) {
-        std::string digits(1 + pick(60), '0');
+        std::string digits(static_cast<std::size_t>(1 + pick(60)), '0');
         for (char& digit : digits) {
             digit = static_cast<char>('0' + pick(10));
         }
