@@ -192,6 +192,12 @@ enum class Script { Unicode, Ascii };
 // The unit symbol of a kind: "Ω" ("Ohm"), "F", "Hz", "s".
 std::string_view UnitSymbol(Kind kind, Script script = Script::Unicode);
 
+// The unit and the SI prefix of a power of ten (-12 to 9, in steps of 3) in
+// a language's words (design/words.h).
+struct Words;
+std::string_view UnitWord(const Words& words, Kind kind, Script script);
+std::string_view PrefixWord(const Words& words, int power, Script script);
+
 // `value` rounded to `digits` significant digits (ties to even), with an SI
 // prefix from p to G and a space before the prefix and unit:
 //   23404.2553191489 Hz, 6 -> "23.4043 kHz"   1e-9 F -> "1 nF"
@@ -210,6 +216,16 @@ std::string Compact(const Decimal& value, Script script = Script::Unicode);
 
 // A decimal in positional form, every digit: 4700, 4.7, 0.047.
 std::string Positional(const Decimal& value);
+
+// The engineering form of `value` rounded to `digits` significant digits
+// (ties to even): its number, positional with "." or in scientific form with
+// "E", and the power of ten of its SI prefix (none for a plain number, below
+// 1 p and from 1000 G). 8200, 6 -> "8.2", 3; 1e-15 -> "1E-15", none.
+struct EngineeringForm {
+    std::string number;
+    std::optional<int> prefix;
+};
+EngineeringForm EngineeringFormOf(const Decimal& value, int digits);
 
 // A figure with a sign, by Engineering: "-1.5 kHz", "9.09091E309 s".
 std::string Engineering(const Figure& value, Kind kind, int digits = 6,

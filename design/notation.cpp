@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "design/design.h"
+#include "design/words.h"
 
 namespace design {
 namespace {
@@ -199,17 +200,42 @@ std::optional<Decimal> ParsePercent(std::string_view text) {
 }
 
 std::string_view UnitSymbol(Kind kind, Script script) {
+    return UnitWord(WordsOf(Language::English), kind, script);
+}
+
+std::string_view UnitWord(const Words& words, Kind kind, Script script) {
     switch (kind) {
         case Kind::Resistance:
-            return script == Script::Unicode ? "\xCE\xA9" : "Ohm";
+            return script == Script::Unicode ? words.ohm : words.ohmAscii;
         case Kind::Capacitance:
-            return "F";
+            return words.farad;
         case Kind::Frequency:
-            return "Hz";
+            return words.hertz;
         case Kind::Time:
-            return "s";
+            return words.second;
     }
     return {};
+}
+
+std::string_view PrefixWord(const Words& words, int power, Script script) {
+    switch (power) {
+        case -12:
+            return words.pico;
+        case -9:
+            return words.nano;
+        case -6:
+            return script == Script::Unicode ? words.micro : words.microAscii;
+        case -3:
+            return words.milli;
+        case 3:
+            return words.kilo;
+        case 6:
+            return words.mega;
+        case 9:
+            return words.giga;
+        default:
+            return {};
+    }
 }
 
 namespace {
@@ -218,15 +244,6 @@ namespace {
 // apart.
 constexpr int kLowestPrefixPower = -12;
 constexpr int kHighestPrefixPower = 9;
-constexpr std::array<std::string_view, 8> kWrittenPrefixes = {"p", "n", "\xC2\xB5", "m",
-                                                              "",  "k", "M",        "G"};
-
-std::string_view PrefixSymbol(int power, Script script) {
-    if (power == -6 && script == Script::Ascii) {
-        return "u";
-    }
-    return kWrittenPrefixes[static_cast<std::size_t>((power - kLowestPrefixPower) / 3)];
-}
 
 }  // namespace
 
@@ -243,17 +260,9 @@ std::string Positional(const Decimal& value) {
     return "0." + std::string(fraction - digits.size(), '0') + digits;
 }
 
-namespace {
-
-// The number and the prefix of the engineering form.
-struct EngineeringForm {
-    std::string number;
-    std::string_view prefix;
-};
-
-EngineeringForm Form(const Decimal& value, int digits, Script script) {
+EngineeringForm EngineeringFormOf(const Decimal& value, int digits) {
     if (value.IsZero()) {
-        return {"0", ""};
+        return {"0", std::nullopt};
     }
     const Decimal rounded = value.Rounded(digits);
     const std::int64_t power = rounded.LeadingPower();
@@ -263,19 +272,21 @@ EngineeringForm Form(const Decimal& value, int digits, Script script) {
         if (all.size() > 1) {
             number += "." + all.substr(1);
         }
-        return {number + "E" + std::to_string(power), ""};
+        return {number + "E" + std::to_string(power), std::nullopt};
     }
     // A multiple of 3 at most `power`, which lies from -12 to 11.
     const int prefixPower =
         static_cast<int>((power - kLowestPrefixPower) / 3 * 3) + kLowestPrefixPower;
-    return {Positional(rounded.Shifted(-prefixPower)), PrefixSymbol(prefixPower, script)};
+    return {Positional(rounded.Shifted(-prefixPower)),
+            prefixPower == 0 ? std::nullopt : std::optional<int>(prefixPower)};
 }
 
-}  // namespace
-
 std::string Engineering(const Decimal& value, Kind kind, int digits, Script script) {
-    const EngineeringForm form = Form(value, digits, script);
-    return form.number + " " + std::string(form.prefix) + std::string(UnitSymbol(kind, script));
+    const Words& words = WordsOf(Language::English);
+    const EngineeringForm form = EngineeringFormOf(value, digits);
+    return form.number + " " +
+           std::string(form.prefix ? PrefixWord(words, *form.prefix, script) : "") +
+           std::string(UnitWord(words, kind, script));
 }
 
 std::string Engineering(const Ratio& value, Kind kind, int digits, Script script) {
@@ -291,8 +302,10 @@ std::string Engineering(double value, Kind kind, int digits, Script script) {
 }
 
 std::string Compact(const Decimal& value, Script script) {
-    const EngineeringForm form = Form(value, 6, script);
-    return form.number + std::string(form.prefix);
+    const EngineeringForm form = EngineeringFormOf(value, 6);
+    return form.number +
+           std::string(form.prefix ? PrefixWord(WordsOf(Language::English), *form.prefix, script)
+                                   : "");
 }
 
 std::string Fixed(double value, int decimals) {

@@ -1,0 +1,281 @@
+#include "design/render.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "design/error_text.h"
+#include "design/unicode.h"
+
+namespace design {
+namespace {
+
+// A quote for a terminal longer than this many characters keeps kQuoteEnds
+// at each end.
+constexpr std::size_t kQuoteLimit = 40;
+constexpr std::size_t kQuoteEnds = 18;
+
+// Characters that would act on a terminal or reorder the line around them:
+// the C0 and C1 controls, DEL, the line and paragraph separators, and the
+// direction marks, embeddings, overrides and isolates.
+bool Unsafe(char32_t code) {
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x061C || code == 0x200E ||
+           code == 0x200F || code == 0x2028 || code == 0x2029 ||
+           (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
+std::string Hex(unsigned value, int digits) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text(static_cast<std::size_t>(digits), '0');
+    for (int i = digits - 1; i >= 0; --i, value >>= 4) {
+        text[static_cast<std::size_t>(i)] = kDigits[value & 0xF];
+    }
+    return text;
+}
+
+std::string Shown(const Utf8Character& character) {
+    if (!character.code) {
+        return "<0x" + Hex(static_cast<unsigned char>(character.bytes[0]), 2) + ">";
+    }
+    if (Unsafe(*character.code)) {
+        return "<U+" + Hex(*character.code, 4) + ">";
+    }
+    return std::string(character.bytes);
+}
+
+// Whether a text holds nothing but white space (as a page trims it).
+bool Blank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
+}
+
+}  // namespace
+
+std::string Fill(Phrase phrase,
+                 std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
+    std::string text;
+    text.reserve(phrase.size() + 32);
+    for (std::size_t at = 0; at < phrase.size();) {
+        const std::size_t open = phrase.find('{', at);
+        if (open == Phrase::npos) {
+            text += phrase.substr(at);
+            break;
+        }
+        const std::size_t close = phrase.find('}', open);
+        if (close == Phrase::npos) {
+            throw std::invalid_argument("design::Fill: an unclosed placeholder");
+        }
+        text += phrase.substr(at, open - at);
+        const std::string_view key = phrase.substr(open + 1, close - open - 1);
+        const auto value = std::find_if(values.begin(), values.end(),
+                                        [key](const auto& pair) { return pair.first == key; });
+        if (value == values.end()) {
+            throw std::invalid_argument("design::Fill: no value for {" + std::string(key) + "}");
+        }
+        text += value->second;
+        at = close + 1;
+    }
+    return text;
+}
+
+Renderer::Renderer(const Style& style) : style_(style), words_(WordsOf(style.language)) {}
+
+std::string Renderer::Localised(std::string number) const {
+    std::replace(number.begin(), number.end(), '.', style_.separator);
+    return number;
+}
+
+std::string Renderer::Written(const EngineeringForm& form, Kind kind) const {
+    return Localised(form.number) + " " +
+           std::string(form.prefix ? PrefixWord(words_, *form.prefix, style_.script) : "") +
+           std::string(UnitWord(words_, kind, style_.script));
+}
+
+std::string Renderer::Value(const Figure& value, Kind kind, int digits) const {
+    const std::string minus = style_.trueMinus ? "\u2212" : "-";
+    return (value.negative ? minus : "") +
+           Written(EngineeringFormOf(Rounded(value.magnitude, digits), digits), kind);
+}
+
+std::string Renderer::Value(const Decimal& value, Kind kind, int digits) const {
+    return Written(EngineeringFormOf(value, digits), kind);
+}
+
+std::string Renderer::Value(const Ratio& value, Kind kind, int digits) const {
+    return Value(Figure::Of(value), kind, digits);
+}
+
+std::string Renderer::Value(double value, Kind kind, int digits) const {
+    if (!std::isfinite(value)) {
+        const std::string unit(UnitWord(words_, kind, style_.script));
+        return (std::isnan(value) ? "NAN " : (value < 0 ? "-INF " : "INF ")) + unit;
+    }
+    return Value(Figure::Of(value), kind, digits);
+}
+
+std::string Renderer::Compact(const Decimal& value) const {
+    const EngineeringForm form = EngineeringFormOf(value, 6);
+    return Localised(form.number) +
+           std::string(form.prefix ? PrefixWord(words_, *form.prefix, style_.script) : "");
+}
+
+std::string Renderer::Number(const Decimal& value) const { return Localised(Positional(value)); }
+
+std::string Renderer::Digits(double value) const {
+    return calc::FormatGeneral15(value, style_.separator);
+}
+
+std::string Renderer::Digits(const Figure& value) const {
+    const auto number = value.Double();
+    return number ? Digits(*number) : Localised(General(value));
+}
+
+std::string Renderer::Percent(const Figure& percent) const {
+    std::string text = Localised(PercentText(percent));
+    if (style_.trueMinus && text.front() == '-') {
+        text.replace(0, 1, "\u2212");
+    }
+    return text + " %";
+}
+
+std::string Renderer::Tolerance(const Decimal& percent) const {
+    return std::string(style_.script == Script::Unicode ? words_.plusMinus
+                                                        : words_.plusMinusAscii) +
+           Number(percent) + " %";
+}
+
+std::string Renderer::Quote(std::string_view typed) const {
+    const std::string open(words_.quoteOpen);
+    const std::string close(words_.quoteClose);
+    if (style_.quotes == Style::Quotes::Isolated) {
+        return open + SafeQuote(typed) + close;
+    }
+    const std::vector<Utf8Character> characters = Utf8Characters(typed);
+    std::string quoted = open;
+    if (characters.size() <= kQuoteLimit) {
+        for (const Utf8Character& character : characters) {
+            quoted += Shown(character);
+        }
+        return quoted + close;
+    }
+    for (std::size_t i = 0; i < kQuoteEnds; ++i) {
+        quoted += Shown(characters[i]);
+    }
+    quoted += style_.script == Script::Unicode ? words_.ellipsis : words_.ellipsisAscii;
+    for (std::size_t i = characters.size() - kQuoteEnds; i < characters.size(); ++i) {
+        quoted += Shown(characters[i]);
+    }
+    return quoted + close + Fill(words_.characters, {{"count", std::to_string(characters.size())}});
+}
+
+std::string Renderer::NotValue(Kind kind, const std::string& name, std::string_view typed) const {
+    const Phrase help = kind == Kind::Resistance    ? words_.resistanceHelp
+                        : kind == Kind::Capacitance ? words_.capacitanceHelp
+                        : kind == Kind::Frequency   ? words_.frequencyHelp
+                                                    : words_.timeHelp;
+    const bool unicode = style_.script == Script::Unicode;
+    const std::string helpText =
+        Fill(help, {{"prefixes", unicode ? words_.prefixesHelp : words_.prefixesHelpAscii},
+                    {"ohm", unicode ? std::string(words_.ohm) + ", " : std::string()}});
+    return Fill(Blank(typed) ? words_.nothingTyped : words_.notValue,
+                {{"name", name}, {"quote", Quote(typed)}, {"help", helpText}});
+}
+
+std::string Renderer::FailureMessage(const Failure& failure,
+                                     const std::vector<Named>& named) const {
+    const auto find = [&named](Input input) {
+        return std::find_if(named.begin(), named.end(),
+                            [input](const Named& one) { return one.input == input; });
+    };
+    const auto defaultName = [this](Input input) {
+        return std::string(input == Input::Rt   ? words_.rtName
+                           : input == Input::Ct ? words_.ctName
+                                                : words_.frequencyName);
+    };
+    const auto subject = [&](Input input) {
+        const auto one = find(input);
+        const std::string name = one != named.end() ? one->name : defaultName(input);
+        const std::string typed = one != named.end() ? one->typed : std::string();
+        return Fill(words_.subject, {{"name", name}, {"quote", Quote(typed)}});
+    };
+    const std::string divisionByZero = calc::CalcError::DivisionByZero().message();
+    const std::string overflow = calc::CalcError::Overflow().message();
+    const bool large = failure.problem() == Problem::TooLarge;
+    const auto problem = [&](Phrase small, Phrase big) {
+        return Fill(large ? big : small,
+                    {{"divisionByZero", divisionByZero}, {"overflow", overflow}});
+    };
+    const std::string given = find(Input::Given) != named.end()
+                                  ? Fill(words_.failedWith, {{"given", subject(Input::Given)}})
+                                  : std::string();
+    switch (failure.of()) {
+        case Failure::Of::Value: {
+            const auto one = find(failure.input());
+            const std::string name = one != named.end() ? one->name : defaultName(failure.input());
+            const Phrase said = failure.problem() == Problem::Zero       ? words_.valueZero
+                                : failure.problem() == Problem::TooSmall ? words_.valueTooSmall
+                                                                         : words_.valueTooLarge;
+            return Fill(words_.failedValue,
+                        {{"subject", subject(failure.input())},
+                         {"name", name},
+                         {"problem", Fill(said, {{"divisionByZero", divisionByZero},
+                                                 {"overflow", overflow}})}});
+        }
+        case Failure::Of::FrequencyOfParts:
+            return Fill(words_.failedFrequencyOfParts,
+                        {{"rt", subject(Input::Rt)},
+                         {"ct", subject(Input::Ct)},
+                         {"problem", problem(words_.frequencyTooSmall, words_.frequencyTooLarge)}});
+        case Failure::Of::FrequencyForParts:
+            return Fill(words_.failedFrequencyForParts,
+                        {{"frequency", subject(Input::Frequency)},
+                         {"given", given},
+                         {"problem", problem(words_.frequencyTooSmall, words_.frequencyTooLarge)}});
+        case Failure::Of::SolvedPart:
+            return Fill(
+                words_.failedSolvedPart,
+                {{"part", failure.kind() == Kind::Resistance ? words_.rtName : words_.ctName},
+                 {"frequency", subject(Input::Frequency)},
+                 {"given", given},
+                 {"problem", problem(words_.partTooSmall, words_.partTooLarge)}});
+        case Failure::Of::NoPreferredValue:
+            return Fill(
+                words_.noPreferred,
+                {{"series", SeriesName(failure.series())},
+                 {"part", failure.kind() == Kind::Resistance ? words_.rtName : words_.ctName},
+                 {"low", Value(failure.range().low, failure.kind())},
+                 {"high", Value(failure.range().high, failure.kind())}});
+    }
+    return std::string(words_.internalError);
+}
+
+std::string Renderer::Failed(bool outOfMemory) const {
+    return std::string(outOfMemory ? words_.outOfMemory : words_.internalError);
+}
+
+std::string Renderer::WarningText(const Warning& warning) const {
+    const Range range = *RecommendedRange(warning.kind);
+    const std::string value = Value(warning.value, warning.kind);
+    const std::string low = Value(range.low, warning.kind);
+    const std::string high = Value(range.high, warning.kind);
+    const std::string name = !warning.name.empty()              ? warning.name
+                             : warning.kind == Kind::Resistance ? std::string(words_.rtName)
+                                                                : std::string(words_.ctName);
+    switch (warning.of) {
+        case Warning::Of::Frequency:
+            return Fill(words_.outsideFrequency,
+                        {{"value", value},
+                         {"low", low},
+                         {"high", high},
+                         {"pushPull", warning.pushPull ? words_.pushPullNote : ""}});
+        case Warning::Of::Solved:
+            return Fill(words_.outsideSolved,
+                        {{"name", name}, {"value", value}, {"low", low}, {"high", high}});
+        case Warning::Of::Part:
+        case Warning::Of::Bound:
+            break;
+    }
+    return Fill(words_.outside, {{"name", name}, {"value", value}, {"low", low}, {"high", high}});
+}
+
+}  // namespace design

@@ -1,0 +1,116 @@
+// The words of the engine's answers, one table per language, and how a face
+// writes: its language, decimal separator, script and quotes. Every text a
+// face shows of an answer is made of these (design/render.h puts them
+// together); a face adds only its own layout.
+#pragma once
+
+#include <string_view>
+
+#include "design/design.h"
+
+namespace design {
+
+enum class Language { English, Russian };
+
+// How a face writes an answer.
+struct Style {
+    Language language = Language::English;
+    // The decimal separator of numbers written (one ASCII character).
+    char separator = '.';
+    // Unicode or ASCII for the unit and prefix symbols of English.
+    Script script = Script::Unicode;
+    // A true minus (U+2212) in negative figures, as print has it; else "-".
+    bool trueMinus = false;
+    // How what was typed is quoted: for a terminal (shortened past 40
+    // characters, its controls and bytes that are no UTF-8 written out), or
+    // for a page (its invisible characters written out, isolated, whole).
+    enum class Quotes { Terminal, Isolated } quotes = Quotes::Terminal;
+};
+
+// A phrase with placeholders in braces ("{value}"), filled in by
+// design/render.h.
+using Phrase = std::string_view;
+
+struct Words {
+    // Units: the symbols of ohm, farad, hertz and second, and the SI
+    // prefixes from pico to giga (in steps of 10^3); English also has them in
+    // ASCII.
+    Phrase ohm, farad, hertz, second;
+    Phrase pico, nano, micro, milli, kilo, mega, giga;
+    Phrase ohmAscii, microAscii;
+    Phrase plusMinus, plusMinusAscii;  // of a tolerance
+    Phrase sigma, sigmaAscii;          // after a number of standard deviations
+    Phrase ellipsis, ellipsisAscii;    // in a shortened quote
+    Phrase quoteOpen, quoteClose;      // around what was typed
+    Phrase characters;                 // after a shortened quote: " ({count} characters)"
+
+    // What each input is called where a face does not name it itself.
+    Phrase frequencyName, rtName, ctName;
+
+    // Values that are none, for a kind: "{name}: {quote} is not {help}", and
+    // for nothing typed.
+    Phrase notValue, nothingTyped;
+    Phrase resistanceHelp, capacitanceHelp, frequencyHelp, timeHelp;
+    Phrase prefixesHelp, prefixesHelpAscii;  // {prefixes} of the helps
+
+    // What cannot be calculated. A value given: "{name} {quote} {problem}";
+    // f of parts: "{rt}, {ct}"; the frequency of parts for one asked:
+    // "{frequency}{given}"; a part worked out: "{part} … {frequency} {given}".
+    Phrase failedValue, failedFrequencyOfParts, failedFrequencyForParts, failedSolvedPart;
+    Phrase failedWith;  // "{given}" of those: " with {name} {quote}"
+    Phrase subject;     // a value named: "{name} {quote}"
+    Phrase valueZero, valueTooSmall, valueTooLarge;
+    Phrase frequencyTooSmall, frequencyTooLarge, partTooSmall, partTooLarge;
+    Phrase noPreferred;  // "no value of {series} lies in {part} from {low} to {high}"
+    Phrase outOfMemory, internalError;
+
+    // Warnings: a part, a part worked out, a bound, the oscillator's
+    // frequency ("{pushPull}": the note in push-pull mode).
+    Phrase outside, outsideSolved, outsideFrequency, pushPullNote;
+    Phrase warning;  // before a warning on a page
+
+    // The answers as a terminal shows them.
+    Phrase termParts;         // "{rt}, {ct}, constant {constant}{ic}"
+    Phrase termPart;          // "{name} = {value}{tolerance}"
+    Phrase termIc;            // ", TL494 {sigmas}{sigma} and drift {drift}"
+    Phrase termFrequency;     // "f = {digits} {unit} ({value})"
+    Phrase termSpread;        // "f min = {min} ({minPercent}), f max = …"
+    Phrase termPeriod;        // "period = {period}"
+    Phrase termPeriodRange;   // ", from {low} to {high}"
+    Phrase termOutput;        // "each output (push-pull) = {digits} {unit} ({value})"
+    Phrase termOutputPeriod;  // "each output's period = {period}, on for at most {on} …"
+    Phrase termSolveHead;     // "{part} for f = {frequency}{output} with {given}, constant …:"
+    Phrase termOutputNote;    // ", each output {value}"
+    Phrase termExact, termExactPreferred, termBelow, termAbove;
+    Phrase termCandidate;        // "f = {frequency}"
+    Phrase termCandidateSpread;  // "  min {min}, max {max}"
+    Phrase termPairsHead;     // "Pairs for f = {frequency}{output}, RT in {rtSeries}{rtBounds} …"
+    Phrase termBounds;        // " from {low} to {high}"
+    Phrase termInsideRanges;  // ", inside the recommended ranges"
+    Phrase termPairRt, termPairCt;  // "RT", "CT" before a pair's values
+    Phrase termAlso;                // "  also RT/CT {pairs}"
+
+    // The answers as a page shows them.
+    Phrase pageTarget;        // "f генератора = {frequency}{output}"
+    Phrase pageTargetOutput;  // ", каждого выхода — {value}"
+    Phrase pageGiven;         // "{target}, {name} = {value}"
+    Phrase pageExact;      // "Точное значение: {part} = {value}{precise}{preferred}"
+    Phrase pagePrecise;    // " ({value})"
+    Phrase pagePreferred;  // ", есть в ряду {series}"
+    Phrase pageNearest;    // the caption: "Ближайшие номиналы ряда {series}"
+    Phrase pageFrequency, pageError, pageNumber;            // column heads
+    Phrase pageBelow, pageAbove, pageInSeries;              // row heads
+    Phrase pageBelowSaid, pageAboveSaid, pageInSeriesSaid;  // the same in a sentence
+    Phrase pageOutput;         // under a frequency: "выход {value}"
+    Phrase pagePartSummary;    // "{part} = {value}; ряд {series}: {candidates}."
+    Phrase pageCandidateSaid;  // "{where} {value}: {frequency}, ошибка {error}"
+    Phrase pagePairsCaption;  // "Лучшие пары: RT из {rtSeries}, CT из {ctSeries}, …"
+    Phrase pageAlso;          // "также {pairs}"
+    Phrase pageAlsoPair;      // "{rt} / {ct}"
+    Phrase pagePairsSummary;  // "Лучшая пара: {pair}. Всего пар: {count}."
+    Phrase pagePairSaid;      // "{rt} и {ct}: {frequency}, ошибка {error}"
+};
+
+const Words& WordsOf(Language language);
+
+}  // namespace design
