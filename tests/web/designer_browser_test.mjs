@@ -154,10 +154,10 @@ describe('pairs', () => {
 describe('values that are none', () => {
     const cases = [
         // frequency, given, message, the field marked
-        ['abc', '1n', 'Частота: «abc» — не значение частоты. Пишите как на схеме: 20k, 1.5M, 20кГц.', 'design-frequency'],
+        ['abc', '1n', 'Частота: «\u2068abc\u2069» — не значение частоты. Пишите как на схеме: 20k, 1.5M, 20кГц.', 'design-frequency'],
         ['20k', '', 'CT: введите значение.', 'design-ct'],
-        ['20k', '<b>1</b>n', 'CT: «<b>1</b>n» — не значение ёмкости. Пишите как на схеме: 10n, 4n7, 0.1u, 470p.', 'design-ct'],
-        ['20k', 'שלום\u202e', 'CT: «שלום\u202e» — не значение ёмкости. Пишите как на схеме: 10n, 4n7, 0.1u, 470p.', 'design-ct'],
+        ['20k', '<b>1</b>n', 'CT: «\u2068<b>1</b>n\u2069» — не значение ёмкости. Пишите как на схеме: 10n, 4n7, 0.1u, 470p.', 'design-ct'],
+        ['20k', 'שלום\u202e', 'CT: «\u2068שלום<U+202E>\u2069» — не значение ёмкости. Пишите как на схеме: 10n, 4n7, 0.1u, 470p.', 'design-ct'],
         ['0', '1n', 'Частота: ноль, расчёт невозможен.', 'design-frequency'],
         ['20k', '1e-999', 'CT: слишком малое значение для вычислений.', 'design-ct'],
     ];
@@ -179,6 +179,31 @@ describe('values that are none', () => {
                 assert.equal(mended.error, null);
                 assert.deepEqual(mended.invalid, []);
                 assert.equal(mended.rows.length, 2);
+            }));
+    }
+});
+
+describe('right-to-left text typed', () => {
+    // The bidirectional formatting characters: embeddings, overrides and
+    // their pop, isolates and theirs, and the marks.
+    const formatting = /[\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]/gu;
+    const cases = [
+        ['an override then letters', 'שלום\u202eab'],
+        ['an isolate closed early, then an override', 'مرحبا\u2069\u202e 12'],
+        ['a right-to-left embedding and a mark', '\u202bשלום\u200f4n7'],
+    ];
+    for (const [name, typed] of cases) {
+        test(`${name}: the message's own words keep their order`, options, () =>
+            fixture.withPage({}, async (page) => {
+                await design(page, { frequency: '20k', given: typed });
+                const { error, status } = await designerState(page);
+                assert.equal(status, error);
+                // The quote is isolated, and nothing inside it can end the
+                // isolate or reorder what follows: the only formatting
+                // characters left are the isolate's own two.
+                assert.ok(error.startsWith('CT: «\u2068'), error);
+                assert.ok(error.endsWith('\u2069» — не значение ёмкости. Пишите как на схеме: 10n, 4n7, 0.1u, 470p.'), error);
+                assert.deepEqual(error.match(formatting), ['\u2068', '\u2069'], error);
             }));
     }
 });

@@ -11,7 +11,7 @@ const { errorDisplay, withPeriod } = await import(join(modulesDir, 'error_text.j
 const { decimalSeparatorOf } = await import(join(modulesDir, 'number_locale.js'));
 const { firstLine } = await import(join(modulesDir, 'paste.js'));
 const {
-    notationOf, percentText, problemMessage, russianValue, warningText,
+    notationMessage, notationOf, percentText, problemMessage, russianValue, warningText,
 } = await import(join(modulesDir, 'design_text.js'));
 
 describe('the error box text', () => {
@@ -134,6 +134,33 @@ describe('the designer\'s texts', () => {
         assert.equal(percentText('+7.84', ','), '+7,84 %');
         assert.equal(percentText('-1.79', ','), '\u22121,79 %');
         assert.equal(percentText('+0.00', '.'), '+0.00 %');
+    });
+
+    // What is typed → how the message quotes it, between «⁨ and ⁩».
+    const quotes = [
+        ['plain text', '4x7', '4x7'],
+        ['markup, as text', '<b>1</b>n', '<b>1</b>n'],
+        ['right-to-left letters, isolated', 'שלום 12', 'שלום 12'],
+        ['a right-to-left override written out', 'שלום\u202e12', 'שלום<U+202E>12'],
+        ['an isolate closed early written out', 'x\u2069\u202e', 'x<U+2069><U+202E>'],
+        ['a tab and a zero-width space written out', '4\t7\u200b', '4<U+0009>7<U+200B>'],
+        ['an astral character kept', '4\u{1F600}7', '4\u{1F600}7'],
+        ['spaces kept as typed', ' 4x7 ', ' 4x7 '],
+    ];
+    for (const [name, typed, quoted] of quotes) {
+        test(`a text that is no value: ${name}`, () => {
+            assert.equal(notationMessage('ct', typed),
+                `CT: «\u2068${quoted}\u2069» — не значение ёмкости. Пишите как на схеме: 10n, 4n7, 0.1u, 470p.`);
+        });
+    }
+
+    test('each kind\'s words, and an empty value asked for', () => {
+        assert.equal(notationMessage('frequency', ''), 'Частота: введите значение.');
+        assert.equal(notationMessage('rt', '  '), 'RT: введите значение.');
+        assert.equal(notationMessage('frequency', 'abc'),
+            'Частота: «\u2068abc\u2069» — не значение частоты. Пишите как на схеме: 20k, 1.5M, 20кГц.');
+        assert.equal(notationMessage('rt', '4y7'),
+            'RT: «\u20684y7\u2069» — не значение сопротивления. Пишите как на схеме: 4k7, 4.7k, 2R2, 100R, 1M.');
     });
 
     test('messages and warnings', () => {

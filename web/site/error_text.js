@@ -29,7 +29,8 @@ export function visible(line) {
         `<U+${ch.codePointAt(0).toString(16).toUpperCase().padStart(4, '0')}>`);
 }
 
-const isolated = (line) => firstStrongIsolate + line + popDirectionalIsolate;
+// A line isolated, so that its direction cannot reorder the text around it.
+export const isolated = (line) => firstStrongIsolate + line + popDirectionalIsolate;
 
 // Appends `line` to `lines` in pieces of at most wrapColumn UTF-16 units (a
 // surrogate pair kept whole), until `lines` holds `wanted`.
