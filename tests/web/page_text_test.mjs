@@ -9,7 +9,7 @@ import { modulesDir } from './support/browser.mjs';
 
 const { errorDisplay, withPeriod } = await import(join(modulesDir, 'error_text.js'));
 const { decimalSeparatorOf } = await import(join(modulesDir, 'number_locale.js'));
-const { firstLine } = await import(join(modulesDir, 'paste.js'));
+const { firstLine, fitted } = await import(join(modulesDir, 'paste.js'));
 const {
     notationMessage, notationOf, percentText, problemMessage, russianValue, warningText,
 } = await import(join(modulesDir, 'design_text.js'));
@@ -106,6 +106,26 @@ describe('the first line of a paste', () => {
     ];
     for (const [pasted, kept] of cases) {
         test(JSON.stringify(pasted), () => assert.equal(firstLine(pasted), kept));
+    }
+});
+
+describe('a paste cut to the room a field has', () => {
+    const face = '\u{1F600}';  // a surrogate pair: two units
+    const cases = [
+        // text, room in UTF-16 units → what goes in
+        ['abc', 3, 'abc'],
+        ['abcd', 3, 'abc'],
+        ['abc', 0, ''],
+        ['abc', -2, ''],  // a field already past its limit
+        ['abc', Infinity, 'abc'],  // no limit
+        [`a${face}b`, 2, 'a'],  // the pair kept whole, so left out
+        [`a${face}b`, 3, `a${face}`],
+        [`${face}${face}`, 3, face],
+        ['мкФ', 2, 'мк'],  // Cyrillic: one unit each
+        ['a\ud800b', 2, 'a\ud800'],  // a lone surrogate is a unit like any
+    ];
+    for (const [text, room, kept] of cases) {
+        test(`${JSON.stringify(text)} in ${room}`, () => assert.equal(fitted(text, room), kept));
     }
 });
 
