@@ -5,7 +5,9 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { BrowserFixture, calculatorState, emulate, retype } from './support/browser.mjs';
+import {
+    BrowserFixture, calculatorState, emulate, retype, withMemoryThatCannotGrow,
+} from './support/browser.mjs';
 
 const fixture = new BrowserFixture();
 before(() => fixture.start());
@@ -289,6 +291,29 @@ describe('pastes', () => {
                 return { quoteRight: quote.right, wordsLeft: words.left, sameLine: Math.abs(quote.top - words.top) < 2 };
             });
             assert.ok(order.sameLine && order.wordsLeft >= order.quoteRight - 1, JSON.stringify(order));
+        }));
+});
+
+describe('a calculation that gives no answer', () => {
+    test('a paste the module has no memory for is said in the error box, the last result kept', options, () =>
+        fixture.withPage({}, async (page, context) => {
+            await withMemoryThatCannotGrow(page);
+            await page.click(unit(nano));
+            await calculate(page, '4,7', '10');
+            assert.equal((await calculatorState(page)).frequency, '23404,2553191489');
+            await pasteInto(page, context, '#resistance', `${'1'.repeat(2 << 20)}\n`);
+            await page.click(calculateButton);
+            const message = 'Не удалось выполнить расчёт: The calculation has no memory left for the text.';
+            let state = await calculatorState(page);
+            assert.deepEqual(state.error, { caption: 'TL494', text: message, modal: true });
+            assert.equal(state.status, message);
+            assert.equal(state.frequency, '23404,2553191489');
+            await dismissError(page);
+            // A value it has room for calculates again.
+            await calculate(page, '10', '10');
+            state = await calculatorState(page);
+            assert.equal(state.error, null);
+            assert.equal(state.frequency, '11000');
         }));
 });
 

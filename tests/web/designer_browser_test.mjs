@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { BrowserFixture, retype } from './support/browser.mjs';
+import { BrowserFixture, retype, withMemoryThatCannotGrow } from './support/browser.mjs';
 
 const fixture = new BrowserFixture();
 before(() => fixture.start());
@@ -181,6 +181,33 @@ describe('values that are none', () => {
                 assert.equal(mended.rows.length, 2);
             }));
     }
+});
+
+describe('a calculation that gives no answer', () => {
+    test('a value the module has no memory for is said under the form, the last result gone', options, () =>
+        fixture.withPage({}, async (page) => {
+            await withMemoryThatCannotGrow(page);
+            await design(page, { frequency: '20k', given: '1n' });
+            assert.equal((await designerState(page)).rows.length, 2);
+            // Longer than the field takes from the keyboard or a paste, as a
+            // script may set it.
+            await page.$eval('#design-ct', (input, length) => {
+                input.value = '1'.repeat(length);
+            }, 2 << 20);
+            await page.click(submit);
+            const state = await designerState(page);
+            const message = 'Не удалось выполнить расчёт: The calculation has no memory left for the text.';
+            assert.equal(state.error, message);
+            assert.equal(state.status, message);
+            assert.deepEqual(state.lines, [], 'the last result is not left beside the message');
+            assert.deepEqual(state.rows, []);
+            assert.deepEqual(state.invalid, [], 'no field is to blame');
+            // Mended and asked again: the message goes.
+            await design(page, { frequency: '20k', given: '1n' });
+            const mended = await designerState(page);
+            assert.equal(mended.error, null);
+            assert.equal(mended.rows.length, 2);
+        }));
 });
 
 describe('right-to-left text typed', () => {

@@ -1,17 +1,19 @@
 // The page's rules for texts, without a browser: the error box's text, the
-// decimal separator of a language, the first line of a paste, and the
-// designer's reading of Russian input and writing of Russian values.
+// messages for a calculation that gave no answer, the decimal separator of a
+// language, the first line of a paste and how much of it a field takes, and
+// the designer's reading of Russian input, its messages and its writing of
+// Russian values.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
 
 import { modulesDir } from './support/browser.mjs';
 
-const { errorDisplay, withPeriod } = await import(join(modulesDir, 'error_text.js'));
+const { errorDisplay, faultMessage, withPeriod } = await import(join(modulesDir, 'error_text.js'));
 const { decimalSeparatorOf } = await import(join(modulesDir, 'number_locale.js'));
 const { firstLine, fitted } = await import(join(modulesDir, 'paste.js'));
 const {
-    notationMessage, notationOf, percentText, problemMessage, russianValue, warningText,
+    failureMessage, notationMessage, notationOf, percentText, problemMessage, russianValue, warningText,
 } = await import(join(modulesDir, 'design_text.js'));
 
 describe('the error box text', () => {
@@ -71,6 +73,27 @@ describe('the error box text', () => {
         assert.equal(display.complete, false);
         assert.equal(display.details.length, quoted.length + 4 + "'' is not a valid floating point value.".length);
     });
+});
+
+describe('a calculation that gave no answer', () => {
+    const cases = [
+        // what was thrown or answered → the message
+        ['a fault of the page', faultMessage(new RangeError('The calculation has no memory left for the text.')),
+            'Не удалось выполнить расчёт: The calculation has no memory left for the text.'],
+        ['a parse that failed', faultMessage(new SyntaxError('Unexpected end of JSON input')),
+            'Не удалось выполнить расчёт: Unexpected end of JSON input'],
+        ['something thrown that is no Error', faultMessage('out of order'),
+            'Не удалось выполнить расчёт: out of order'],
+        ['the designer out of memory', failureMessage({ reason: 'memory', message: 'Out of memory.' }),
+            'Расчёт не удался: не хватило памяти.'],
+        ['the designer\'s fault inside', failureMessage({ reason: 'internal', message: 'A fault.' }),
+            'Расчёт не удался: внутренняя ошибка.'],
+        ['a reason the page does not know', failureMessage({ reason: 'other', message: '' }),
+            'Расчёт не удался: внутренняя ошибка.'],
+    ];
+    for (const [name, message, expected] of cases) {
+        test(name, () => assert.equal(message, expected));
+    }
 });
 
 describe('the decimal separator of a language', () => {

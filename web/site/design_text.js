@@ -80,6 +80,12 @@ export function problemMessage({ problem, kind, computed }) {
     return `${names[kind]}: ${said}.`;
 }
 
+// The message for an answer the calculation could not give (the binding's
+// { reason }): no memory left, or a fault inside.
+export function failureMessage({ reason }) {
+    return `Расчёт не удался: ${reason === 'memory' ? 'не хватило памяти' : 'внутренняя ошибка'}.`;
+}
+
 // A warning of the binding ({ kind, text, low, high }) about a value outside
 // the recommended range, to follow «Внимание:»; `solved` when it is the part
 // worked out.
