@@ -1,10 +1,13 @@
 // The calculator in headless chromium: typing and clicking, the three errors,
 // the separator of the browser's language and of a change of it, the
-// keyboard alone, and pastes of a megabyte and of right-to-left text.
+// keyboard alone, and pastes of a megabyte and of right-to-left text (and of
+// lines into a designer field, which keeps to its length).
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { BrowserFixture, calculatorState, emulate, retype } from './support/browser.mjs';
+import {
+    BrowserFixture, calculatorState, emulate, retype, withMemoryThatCannotGrow,
+} from './support/browser.mjs';
 
 const fixture = new BrowserFixture();
 before(() => fixture.start());
@@ -238,6 +241,32 @@ describe('pastes', () => {
             await dismissError(page);
         }));
 
+    // A designer field takes 64 characters (maxlength, counted in UTF-16
+    // units); a paste of several lines keeps to it, as one of a line does.
+    // What the field held, selected from and to → pasted → what it holds.
+    const face = '\u{1F600}';  // a surrogate pair
+    const limited = [
+        ['into an empty field', '', 0, 0, `${'7'.repeat(70)}\nthe second line`, '7'.repeat(64)],
+        ['after what the field holds', '20k', 3, 3, `${'x'.repeat(100)}\r\n`, `20k${'x'.repeat(61)}`],
+        ['in place of a selection', '4n7', 1, 2, `${'k'.repeat(80)}\n`, `4${'k'.repeat(62)}7`],
+        ['a surrogate pair not cut at the limit', '', 0, 0, `${'1'.repeat(63)}${face}\n2`, '1'.repeat(63)],
+        ['a pair that fits', '', 0, 0, `${'1'.repeat(62)}${face}\n2`, `${'1'.repeat(62)}${face}`],
+    ];
+    for (const [name, held, from, to, pasted, kept] of limited) {
+        test(`a paste of lines into a designer field keeps to its limit: ${name}`, options, () =>
+            fixture.withPage({}, async (page, context) => {
+                await retype(page, '#design-ct', held);
+                await page.$eval('#design-ct', (input, start, end) => input.setSelectionRange(start, end),
+                    from, to);
+                await pasteInto(page, context, '#design-ct', pasted);
+                const field = await page.$eval('#design-ct', (input) =>
+                    ({ value: input.value, caret: input.selectionStart, maxLength: input.maxLength }));
+                assert.equal(field.maxLength, 64);
+                assert.equal(field.value, kept);
+                assert.equal(field.caret, kept.length - (held.length - to), 'the caret after the paste');
+            }));
+    }
+
     test('right-to-left text is quoted isolated, its controls written out', options, () =>
         fixture.withPage({}, async (page, context) => {
             await page.click(unit(micro));
@@ -262,6 +291,29 @@ describe('pastes', () => {
                 return { quoteRight: quote.right, wordsLeft: words.left, sameLine: Math.abs(quote.top - words.top) < 2 };
             });
             assert.ok(order.sameLine && order.wordsLeft >= order.quoteRight - 1, JSON.stringify(order));
+        }));
+});
+
+describe('a calculation that gives no answer', () => {
+    test('a paste the module has no memory for is said in the error box, the last result kept', options, () =>
+        fixture.withPage({}, async (page, context) => {
+            await withMemoryThatCannotGrow(page);
+            await page.click(unit(nano));
+            await calculate(page, '4,7', '10');
+            assert.equal((await calculatorState(page)).frequency, '23404,2553191489');
+            await pasteInto(page, context, '#resistance', `${'1'.repeat(2 << 20)}\n`);
+            await page.click(calculateButton);
+            const message = 'Не удалось выполнить расчёт: The calculation has no memory left for the text.';
+            let state = await calculatorState(page);
+            assert.deepEqual(state.error, { caption: 'TL494', text: message, modal: true });
+            assert.equal(state.status, message);
+            assert.equal(state.frequency, '23404,2553191489');
+            await dismissError(page);
+            // A value it has room for calculates again.
+            await calculate(page, '10', '10');
+            state = await calculatorState(page);
+            assert.equal(state.error, null);
+            assert.equal(state.frequency, '11000');
         }));
 });
 

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { BrowserFixture, retype } from './support/browser.mjs';
+import { BrowserFixture, retype, withMemoryThatCannotGrow } from './support/browser.mjs';
 
 const fixture = new BrowserFixture();
 before(() => fixture.start());
@@ -154,10 +154,10 @@ describe('pairs', () => {
 describe('values that are none', () => {
     const cases = [
         // frequency, given, message, the field marked
-        ['abc', '1n', 'Частота: «abc» — не значение частоты. Пишите как на схеме: 20k, 1.5M, 20кГц.', 'design-frequency'],
+        ['abc', '1n', 'Частота: «\u2068abc\u2069» — не значение частоты. Пишите как на схеме: 20k, 1.5M, 20кГц.', 'design-frequency'],
         ['20k', '', 'CT: введите значение.', 'design-ct'],
-        ['20k', '<b>1</b>n', 'CT: «<b>1</b>n» — не значение ёмкости. Пишите как на схеме: 10n, 4n7, 0.1u, 470p.', 'design-ct'],
-        ['20k', 'שלום\u202e', 'CT: «שלום\u202e» — не значение ёмкости. Пишите как на схеме: 10n, 4n7, 0.1u, 470p.', 'design-ct'],
+        ['20k', '<b>1</b>n', 'CT: «\u2068<b>1</b>n\u2069» — не значение ёмкости. Пишите как на схеме: 10n, 4n7, 0.1u, 470p.', 'design-ct'],
+        ['20k', 'שלום\u202e', 'CT: «\u2068שלום<U+202E>\u2069» — не значение ёмкости. Пишите как на схеме: 10n, 4n7, 0.1u, 470p.', 'design-ct'],
         ['0', '1n', 'Частота: ноль, расчёт невозможен.', 'design-frequency'],
         ['20k', '1e-999', 'CT: слишком малое значение для вычислений.', 'design-ct'],
     ];
@@ -179,6 +179,58 @@ describe('values that are none', () => {
                 assert.equal(mended.error, null);
                 assert.deepEqual(mended.invalid, []);
                 assert.equal(mended.rows.length, 2);
+            }));
+    }
+});
+
+describe('a calculation that gives no answer', () => {
+    test('a value the module has no memory for is said under the form, the last result gone', options, () =>
+        fixture.withPage({}, async (page) => {
+            await withMemoryThatCannotGrow(page);
+            await design(page, { frequency: '20k', given: '1n' });
+            assert.equal((await designerState(page)).rows.length, 2);
+            // Longer than the field takes from the keyboard or a paste, as a
+            // script may set it.
+            await page.$eval('#design-ct', (input, length) => {
+                input.value = '1'.repeat(length);
+            }, 2 << 20);
+            await page.click(submit);
+            const state = await designerState(page);
+            const message = 'Не удалось выполнить расчёт: The calculation has no memory left for the text.';
+            assert.equal(state.error, message);
+            assert.equal(state.status, message);
+            assert.deepEqual(state.lines, [], 'the last result is not left beside the message');
+            assert.deepEqual(state.rows, []);
+            assert.deepEqual(state.invalid, [], 'no field is to blame');
+            // Mended and asked again: the message goes.
+            await design(page, { frequency: '20k', given: '1n' });
+            const mended = await designerState(page);
+            assert.equal(mended.error, null);
+            assert.equal(mended.rows.length, 2);
+        }));
+});
+
+describe('right-to-left text typed', () => {
+    // The bidirectional formatting characters: embeddings, overrides and
+    // their pop, isolates and theirs, and the marks.
+    const formatting = /[\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]/gu;
+    const cases = [
+        ['an override then letters', 'שלום\u202eab'],
+        ['an isolate closed early, then an override', 'مرحبا\u2069\u202e 12'],
+        ['a right-to-left embedding and a mark', '\u202bשלום\u200f4n7'],
+    ];
+    for (const [name, typed] of cases) {
+        test(`${name}: the message's own words keep their order`, options, () =>
+            fixture.withPage({}, async (page) => {
+                await design(page, { frequency: '20k', given: typed });
+                const { error, status } = await designerState(page);
+                assert.equal(status, error);
+                // The quote is isolated, and nothing inside it can end the
+                // isolate or reorder what follows: the only formatting
+                // characters left are the isolate's own two.
+                assert.ok(error.startsWith('CT: «\u2068'), error);
+                assert.ok(error.endsWith('\u2069» — не значение ёмкости. Пишите как на схеме: 10n, 4n7, 0.1u, 470p.'), error);
+                assert.deepEqual(error.match(formatting), ['\u2068', '\u2069'], error);
             }));
     }
 });

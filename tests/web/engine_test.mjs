@@ -3,7 +3,8 @@
 // digits recorded from the native build for the fuzz corpus, and what the
 // binding hands back around them; the designer's answers against what the
 // native tl494-calc answered to the same queries (tests/web/design_record.txt),
-// double for double and text for text.
+// double for double and text for text; and, with a stand-in for the module,
+// that the texts copied in are freed whatever happens.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -11,7 +12,7 @@ import { before, describe, test } from 'node:test';
 
 import { modulesDir, sourceDir } from './support/browser.mjs';
 
-const { loadEngine, startEngine, Status, Unit } = await import(join(modulesDir, 'engine.js'));
+const { Engine, loadEngine, startEngine, Status, Unit } = await import(join(modulesDir, 'engine.js'));
 const kindNames = {
     [Status.invalidNumber]: 'InvalidNumber',
     [Status.divisionByZero]: 'DivisionByZero',
@@ -277,5 +278,91 @@ describe('the designer gives the answers of the native tl494-calc', () => {
         assert.throws(() => engine.designPart('20k', '1n', 'rt', 'E3', false), /No series E3/);
         assert.throws(() => engine.designPairs('20k', 'E24', 'E12', 0, false), /series or count/);
         assert.throws(() => engine.designPairs('20k', 'E24', 'E12', 21, false), /series or count/);
+    });
+});
+
+// A stand-in for the module: memory that has room for `room` texts (its
+// malloc gives 0 after that), every free recorded, and each export answering
+// `answer` with `status`, or throwing `fault`.
+function standIn({ room = Infinity, status = Status.ok, answer = '', fault = null }) {
+    const given = [];
+    const freed = [];
+    const bytes = new TextEncoder().encode(answer);
+    const heap = new Uint8Array(1 << 16);
+    heap.set(bytes);
+    let next = bytes.length + 8;
+    const exported = () => {
+        if (fault !== null) {
+            throw fault;
+        }
+        return status;
+    };
+    const module = {
+        HEAPU8: heap,
+        _malloc(size) {
+            if (given.length >= room) {
+                return 0;
+            }
+            given.push(next);
+            next += size;
+            return given[given.length - 1];
+        },
+        _free: (pointer) => freed.push(pointer),
+        _tl494_calculate: exported,
+        _tl494_design_part: exported,
+        _tl494_design_pairs: exported,
+        _tl494_answer_text: () => 0,
+        _tl494_answer_size: () => bytes.length,
+        _tl494_answer_quote_at: () => 0,
+        _tl494_answer_quote_size: () => 0,
+    };
+    return { engine: new Engine(module), given, freed };
+}
+
+describe('the texts copied into the module', () => {
+    const fault = new Error('a fault inside');
+    const cases = [
+        // what the module does → what the page's call throws
+        ['no memory for the first text', { room: 0 }, /no memory left for the text/],
+        ['no memory for the second text', { room: 1 }, /no memory left for the text/],
+        ['an export that throws', { fault }, /a fault inside/],
+    ];
+    for (const [name, module, thrown] of cases) {
+        test(`${name}: thrown to the page, and every copy made freed`, () => {
+            for (const call of [
+                (engine) => engine.calculate('4,7', '10', Unit.nanofarads, ','),
+                (engine) => engine.designPart('20k', '1n', 'rt', 'E24', false),
+            ]) {
+                const { engine, given, freed } = standIn(module);
+                assert.throws(() => call(engine), thrown);
+                assert.deepEqual([...freed].sort(), [...given].sort());
+            }
+        });
+    }
+
+    test('an answer the module could not give reaches the page as failed', () => {
+        const message = 'The calculation failed: out of memory.';
+        assert.deepEqual(standIn({ status: Status.failed, answer: message }).engine
+            .calculate('4,7', '10', Unit.nanofarads, ','),
+        { status: Status.failed, text: message, quoteAt: 0, quoteLength: 0 });
+        const answer = { reason: 'memory', message };
+        assert.deepEqual(standIn({ status: Status.failed, answer: JSON.stringify(answer) }).engine
+            .designPairs('20k', 'E24', 'E12', 5, false), { status: Status.failed, answer });
+    });
+});
+
+describe('the module\'s own memory', () => {
+    test('when it cannot grow, a text too long for it is refused, and the module works on after it', () => {
+        const { grow } = WebAssembly.Memory.prototype;
+        WebAssembly.Memory.prototype.grow = () => {
+            throw new RangeError('WebAssembly.Memory.grow(): Maximum memory size exceeded');
+        };
+        try {
+            assert.throws(() => engine.calculate('4,7', '1'.repeat(64 << 20), Unit.nanofarads, ','),
+                /no memory left for the text/);
+            assert.equal(engine.calculate('4,7', '10', Unit.nanofarads, ',').text, '23404,2553191489');
+        } finally {
+            WebAssembly.Memory.prototype.grow = grow;
+        }
     });
 });

@@ -1,24 +1,120 @@
-// A second visit with the server stopped: the service worker's files open the
-// page and it calculates; the manifest names the icon.
+// Visits with the server stopped: after the first visit the service worker's
+// files open the page at each of its addresses and it calculates, while
+// another address in its folder is left to the server; two copies of the site
+// in two folders of one origin keep their own files, and a new build of one
+// replaces its own files, all fetched afresh, and only its own. The manifest
+// names the icon.
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-    calculatorState, emulate, launchBrowser, retype, startServer, waitForReady, watchFaults, within,
+    calculatorState, emulate, launchBrowser, retype, siteDir, startServer, waitForReady, watchFaults,
+    within,
 } from './support/browser.mjs';
 
-let server;
 let browser;
 before(async () => {
-    server = await startServer();
     browser = await launchBrowser();
 });
 after(async () => {
     await browser?.close();
-    await server?.stop();
 });
 
+// A folder holding a copy of the built site in each of `names`, and a page
+// of its own at its root, outside every copy (the server serves only a
+// folder with a page).
+function siteCopies(names) {
+    const folder = mkdtempSync(join(tmpdir(), 'tl494-offline-'));
+    writeFileSync(join(folder, 'index.html'), '<!doctype html>\n<title>Copies of the site</title>\n');
+    for (const name of names) {
+        cpSync(siteDir, join(folder, name), { recursive: true });
+    }
+    return folder;
+}
+
+// Makes the copy in `copy` a build of its own, as the build lays one out:
+// `mark` added to its style sheet, and so another version in its service
+// worker. With `keepDate` the style sheet keeps its date, as a copy that
+// keeps the files' dates leaves it, so that only a fetch past the browser's
+// HTTP cache gets the new one.
+function rebuild(copy, mark, { keepDate = false } = {}) {
+    const style = join(copy, 'style.css');
+    const { atime, mtime } = statSync(style);
+    writeFileSync(style, `${readFileSync(style, 'utf8')}/* ${mark} */\n`);
+    if (keepDate) {
+        utimesSync(style, atime, mtime);
+    }
+    const worker = join(copy, 'sw.js');
+    const script = readFileSync(worker, 'utf8');
+    const version = createHash('sha256').update(mark).digest('hex').slice(0, 16);
+    const rebuilt = script.replace(/'[0-9a-f]{16}'/, `'${version}'`);
+    assert.notEqual(rebuilt, script, 'sw.js has no version to change');
+    writeFileSync(worker, rebuilt);
+    rmSync(`${style}.gz`, { force: true });  // the server would send the old one
+    rmSync(`${worker}.gz`, { force: true });
+}
+
+// The addresses on the server of the files a copy keeps: each file of the
+// built site but the service worker itself, the page as its folder.
+function keptAddresses(folderAddress) {
+    return readdirSync(siteDir)
+        .filter((name) => !name.endsWith('.gz') && name !== 'sw.js')
+        .map((name) => (name === 'index.html' ? folderAddress : `${folderAddress}${name}`));
+}
+
+// The server's answers to GET requests from its log, from line `start` on.
+function answers(server, start = 0) {
+    return server.log.slice(start).flatMap((line) => {
+        const found = line.match(/"GET (\S+) HTTP\/[\d.]+" (\d{3})/);
+        return found ? [{ path: found[1], status: Number(found[2]) }] : [];
+    });
+}
+
+// Waits until the server has answered every one of `paths` from log line
+// `start` on (its log arrives a little after the answers).
+async function answered(server, paths, start, what) {
+    const ms = 30000;
+    const end = Date.now() + ms;
+    for (;;) {
+        const asked = new Set(answers(server, start).map((answer) => answer.path));
+        const missing = paths.filter((path) => !asked.has(path));
+        if (missing.length === 0) {
+            return;
+        }
+        if (Date.now() > end) {
+            throw new Error(`gave up after ${ms} ms waiting for ${what}; never asked: ${missing.join(', ')}`);
+        }
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+}
+
+async function controlled(page) {
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 })
+        .catch(() => { throw new Error(`the service worker never took control of ${page.url()}`); });
+}
+
+// A new tab of `context` at `address`, ready, and the faults seen on it.
+async function open(context, address) {
+    const page = await context.newPage();
+    const faults = watchFaults(page, new URL(address).origin);
+    await emulate(page);
+    await page.goto(address, { waitUntil: 'load' });
+    await waitForReady(page);
+    return { page, faults };
+}
+
+async function stopServer(server) {
+    await server.stop();
+    await within(5000, fetch(server.url).then(() => { throw new Error('the server still answers'); },
+        () => undefined), 'the stopped server to refuse');
+}
+
 async function calculateOn(page) {
+    await page.bringToFront();  // a tab behind another draws no frames, and a click waits for one
     await waitForReady(page);
     await page.click('#calculator input[value="1"]');
     await retype(page, '#resistance', '4,7');
@@ -27,35 +123,144 @@ async function calculateOn(page) {
     assert.equal((await calculatorState(page)).frequency, '23404,2553191489');
 }
 
-test('after the first visit the page works with the server stopped', { timeout: 90000 }, async () => {
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    const origin = new URL(server.url).origin;
-    await emulate(page);
-    await page.goto(server.url, { waitUntil: 'load' });
-    await waitForReady(page);
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 })
-        .catch(() => { throw new Error('the service worker never took control of the page'); });
-    const manifest = await page.evaluate(async () => {
-        const link = document.querySelector('link[rel="manifest"]');
-        return (await fetch(link.href)).json();
-    });
-    assert.ok(manifest.icons.some((icon) => icon.src === 'tl494.svg' && icon.sizes === 'any'));
-    assert.equal(manifest.start_url, './');
-    await server.stop();
-    await within(5000, fetch(server.url).then(() => { throw new Error('the server still answers'); },
-        () => undefined), 'the stopped server to refuse');
+// The style sheet the page gets now (from the service worker's files, once
+// it controls the page).
+const styleOf = (page) => page.evaluate(() => fetch('style.css').then((response) => response.text()));
 
-    // The same tab reloaded, then a new one.
-    const reloadFaults = watchFaults(page, origin);
-    await page.reload({ waitUntil: 'load' });
-    await calculateOn(page);
-    assert.deepEqual(reloadFaults, []);
-    const again = await context.newPage();
-    const faults = watchFaults(again, origin);
-    await emulate(again);
-    await again.goto(server.url, { waitUntil: 'load' });
-    await calculateOn(again);
-    assert.deepEqual(faults, []);
-    await context.close();
-});
+// Addresses in the page's folder that are none of the page's own.
+const strayPaths = ['sub/x', 'sub/', 'other.html'];
+
+test('after the first visit the page opens at each of its addresses with the server stopped',
+    { timeout: 180000 }, async () => {
+        const folder = siteCopies(['a']);
+        const server = await startServer(folder);
+        const context = await browser.createBrowserContext();
+        try {
+            const scope = `${server.url}a/`;
+            const { page, faults } = await open(context, scope);
+            await controlled(page);
+            // Installing asked the server about each file; what the page had
+            // just loaded came back 304 Not Modified, not a second time.
+            const log = answers(server);
+            const workerAt = log.findIndex((answer) => answer.path === '/a/sw.js');
+            assert.ok(workerAt >= 0, 'the service worker was never fetched');
+            const kept = keptAddresses(scope.slice(server.url.length - 1));
+            await answered(server, kept, 0, 'the install to ask for every file');
+            const loaded = new Set(log.slice(0, workerAt).filter((answer) => answer.status === 200)
+                .map((answer) => answer.path));
+            const installed = answers(server).slice(workerAt + 1).filter((answer) => kept.includes(answer.path));
+            for (const { path, status } of installed) {
+                assert.equal(status, loaded.has(path) ? 304 : 200, `the install's answer for ${path}`);
+            }
+
+            const manifest = await page.evaluate(async () => {
+                const link = document.querySelector('link[rel="manifest"]');
+                return (await fetch(link.href)).json();
+            });
+            assert.ok(manifest.icons.some((icon) => icon.src === 'tl494.svg' && icon.sizes === 'any'));
+            assert.equal(manifest.start_url, './');
+            // Another address in the page's folder gets the server's answer.
+            const stray = await context.newPage();
+            for (const path of strayPaths) {
+                const response = await stray.goto(scope + path, { waitUntil: 'load' });
+                assert.equal(response.status(), 404, `${path} online`);
+                assert.equal(await stray.$('#calculator'), null, `${path} online is not the page`);
+            }
+            assert.deepEqual(faults, []);
+            await stopServer(server);
+
+            // The same tab reloaded, then new ones at each address of the page.
+            const reloadFaults = watchFaults(page, new URL(scope).origin);
+            await page.reload({ waitUntil: 'load' });
+            await calculateOn(page);
+            assert.deepEqual(reloadFaults, []);
+            for (const address of ['', '?lang=en', '#top', 'index.html', 'index.html?lang=en#top']) {
+                const again = await open(context, scope + address);
+                await calculateOn(again.page);
+                assert.deepEqual(again.faults, [], address);
+                await again.page.close();
+            }
+            // And no page for the others: with the server stopped, nothing.
+            for (const path of strayPaths) {
+                await assert.rejects(stray.goto(scope + path, { waitUntil: 'load' }), /net::ERR_/,
+                    `${path} offline is not answered`);
+            }
+        } finally {
+            await context.close();
+            await server.stop();
+            rmSync(folder, { recursive: true, force: true });
+        }
+    });
+
+test('two copies of the site in two folders keep their own files, and a new build of one replaces only its own',
+    { timeout: 180000 }, async () => {
+        const folder = siteCopies(['a', 'b']);
+        rebuild(join(folder, 'b'), 'the copy in b');
+        const server = await startServer(folder);
+        const context = await browser.createBrowserContext();
+        try {
+            const [scopeA, scopeB] = [`${server.url}a/`, `${server.url}b/`];
+            // What an older build left: one cache, named without its scope,
+            // that both copies of one version shared.
+            const unscoped = 'tl494-0123456789abcdef';
+            const root = await context.newPage();
+            await root.goto(server.url, { waitUntil: 'load' });
+            await root.evaluate(async (name, addresses) => {
+                const cache = await caches.open(name);
+                for (const address of addresses) {
+                    await cache.put(address, new Response('an older build'));
+                }
+            }, unscoped, [scopeA, `${scopeA}app.js`, scopeB, `${scopeB}app.js`]);
+            const unscopedHolds = () => root.evaluate(async (name) => (await caches.has(name)
+                ? (await (await caches.open(name)).keys()).map((request) => new URL(request.url).pathname)
+                : null), unscoped);
+
+            const a = await open(context, scopeA);
+            await controlled(a.page);
+            assert.deepEqual(await unscopedHolds(), ['/b/', '/b/app.js'], 'a takes only its own out');
+            const b = await open(context, scopeB);
+            await controlled(b.page);
+            assert.equal(await unscopedHolds(), null, 'b takes the rest, and the cache goes');
+            assert.match(await styleOf(b.page), /the copy in b/);
+            assert.doesNotMatch(await styleOf(a.page), /the copy in b/);
+
+            // A new build in a, its style sheet's date unchanged.
+            const start = server.log.length;
+            rebuild(join(folder, 'a'), 'a new build in a', { keepDate: true });
+            // The new worker takes control as it starts to activate, and has
+            // done with the older caches once activated.
+            await within(30000, a.page.evaluate(() => new Promise((resolve, reject) => {
+                navigator.serviceWorker.addEventListener('controllerchange', () => {
+                    const worker = navigator.serviceWorker.controller;
+                    if (worker.state === 'activated') {
+                        resolve();
+                    }
+                    worker.addEventListener('statechange', () => worker.state === 'activated' && resolve());
+                }, { once: true });
+                navigator.serviceWorker.getRegistration().then((registration) => registration.update())
+                    .catch(reject);
+            })), 'the new build\'s service worker to activate in a');
+            const kept = keptAddresses('/a/');
+            await answered(server, kept, start, 'the update to fetch every file');
+            for (const { path, status } of answers(server, start).filter((answer) => kept.includes(answer.path))) {
+                assert.equal(status, 200, `the update's answer for ${path}: fetched whole, past the HTTP cache`);
+            }
+            assert.match(await styleOf(a.page), /a new build in a/);
+            assert.equal(await root.evaluate(async () => (await caches.keys()).length), 2,
+                'one cache for each copy: a\'s older one went');
+            assert.deepEqual([...a.faults, ...b.faults], []);
+            await stopServer(server);
+
+            for (const [page, mark] of [[a.page, /a new build in a/], [b.page, /the copy in b/]]) {
+                const faults = watchFaults(page, new URL(scopeA).origin);
+                await page.reload({ waitUntil: 'load' });
+                await calculateOn(page);
+                assert.match(await styleOf(page), mark);
+                assert.deepEqual(faults, [], page.url());
+            }
+        } finally {
+            await context.close();
+            await server.stop();
+            rmSync(folder, { recursive: true, force: true });
+        }
+    });

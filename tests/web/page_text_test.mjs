@@ -1,17 +1,19 @@
 // The page's rules for texts, without a browser: the error box's text, the
-// decimal separator of a language, the first line of a paste, and the
-// designer's reading of Russian input and writing of Russian values.
+// messages for a calculation that gave no answer, the decimal separator of a
+// language, the first line of a paste and how much of it a field takes, and
+// the designer's reading of Russian input, its messages and its writing of
+// Russian values.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
 
 import { modulesDir } from './support/browser.mjs';
 
-const { errorDisplay, withPeriod } = await import(join(modulesDir, 'error_text.js'));
+const { errorDisplay, faultMessage, withPeriod } = await import(join(modulesDir, 'error_text.js'));
 const { decimalSeparatorOf } = await import(join(modulesDir, 'number_locale.js'));
-const { firstLine } = await import(join(modulesDir, 'paste.js'));
+const { firstLine, fitted } = await import(join(modulesDir, 'paste.js'));
 const {
-    notationOf, percentText, problemMessage, russianValue, warningText,
+    failureMessage, notationMessage, notationOf, percentText, problemMessage, russianValue, warningText,
 } = await import(join(modulesDir, 'design_text.js'));
 
 describe('the error box text', () => {
@@ -73,6 +75,27 @@ describe('the error box text', () => {
     });
 });
 
+describe('a calculation that gave no answer', () => {
+    const cases = [
+        // what was thrown or answered → the message
+        ['a fault of the page', faultMessage(new RangeError('The calculation has no memory left for the text.')),
+            'Не удалось выполнить расчёт: The calculation has no memory left for the text.'],
+        ['a parse that failed', faultMessage(new SyntaxError('Unexpected end of JSON input')),
+            'Не удалось выполнить расчёт: Unexpected end of JSON input'],
+        ['something thrown that is no Error', faultMessage('out of order'),
+            'Не удалось выполнить расчёт: out of order'],
+        ['the designer out of memory', failureMessage({ reason: 'memory', message: 'Out of memory.' }),
+            'Расчёт не удался: не хватило памяти.'],
+        ['the designer\'s fault inside', failureMessage({ reason: 'internal', message: 'A fault.' }),
+            'Расчёт не удался: внутренняя ошибка.'],
+        ['a reason the page does not know', failureMessage({ reason: 'other', message: '' }),
+            'Расчёт не удался: внутренняя ошибка.'],
+    ];
+    for (const [name, message, expected] of cases) {
+        test(name, () => assert.equal(message, expected));
+    }
+});
+
 describe('the decimal separator of a language', () => {
     const cases = [
         ['ru-RU', ','],
@@ -109,6 +132,26 @@ describe('the first line of a paste', () => {
     }
 });
 
+describe('a paste cut to the room a field has', () => {
+    const face = '\u{1F600}';  // a surrogate pair: two units
+    const cases = [
+        // text, room in UTF-16 units → what goes in
+        ['abc', 3, 'abc'],
+        ['abcd', 3, 'abc'],
+        ['abc', 0, ''],
+        ['abc', -2, ''],  // a field already past its limit
+        ['abc', Infinity, 'abc'],  // no limit
+        [`a${face}b`, 2, 'a'],  // the pair kept whole, so left out
+        [`a${face}b`, 3, `a${face}`],
+        [`${face}${face}`, 3, face],
+        ['мкФ', 2, 'мк'],  // Cyrillic: one unit each
+        ['a\ud800b', 2, 'a\ud800'],  // a lone surrogate is a unit like any
+    ];
+    for (const [text, room, kept] of cases) {
+        test(`${JSON.stringify(text)} in ${room}`, () => assert.equal(fitted(text, room), kept));
+    }
+});
+
 describe('the designer\'s texts', () => {
     test('typed values are read into the notation', () => {
         for (const [typed, notation] of [
@@ -134,6 +177,33 @@ describe('the designer\'s texts', () => {
         assert.equal(percentText('+7.84', ','), '+7,84 %');
         assert.equal(percentText('-1.79', ','), '\u22121,79 %');
         assert.equal(percentText('+0.00', '.'), '+0.00 %');
+    });
+
+    // What is typed → how the message quotes it, between «⁨ and ⁩».
+    const quotes = [
+        ['plain text', '4x7', '4x7'],
+        ['markup, as text', '<b>1</b>n', '<b>1</b>n'],
+        ['right-to-left letters, isolated', 'שלום 12', 'שלום 12'],
+        ['a right-to-left override written out', 'שלום\u202e12', 'שלום<U+202E>12'],
+        ['an isolate closed early written out', 'x\u2069\u202e', 'x<U+2069><U+202E>'],
+        ['a tab and a zero-width space written out', '4\t7\u200b', '4<U+0009>7<U+200B>'],
+        ['an astral character kept', '4\u{1F600}7', '4\u{1F600}7'],
+        ['spaces kept as typed', ' 4x7 ', ' 4x7 '],
+    ];
+    for (const [name, typed, quoted] of quotes) {
+        test(`a text that is no value: ${name}`, () => {
+            assert.equal(notationMessage('ct', typed),
+                `CT: «\u2068${quoted}\u2069» — не значение ёмкости. Пишите как на схеме: 10n, 4n7, 0.1u, 470p.`);
+        });
+    }
+
+    test('each kind\'s words, and an empty value asked for', () => {
+        assert.equal(notationMessage('frequency', ''), 'Частота: введите значение.');
+        assert.equal(notationMessage('rt', '  '), 'RT: введите значение.');
+        assert.equal(notationMessage('frequency', 'abc'),
+            'Частота: «\u2068abc\u2069» — не значение частоты. Пишите как на схеме: 20k, 1.5M, 20кГц.');
+        assert.equal(notationMessage('rt', '4y7'),
+            'RT: «\u20684y7\u2069» — не значение сопротивления. Пишите как на схеме: 4k7, 4.7k, 2R2, 100R, 1M.');
     });
 
     test('messages and warnings', () => {

@@ -1,9 +1,10 @@
 // The calculator section, behaving as the desktop program's main window: the
 // unit choice sets the unit label, «Рассчитать» (or Enter in a field, as
 // forms do on the web) calculates from the texts as typed, the result goes
-// into F, and an error goes to the error box with the last result kept.
-// Nothing happens while no unit is chosen.
+// into F, and an error goes to the error box with the last result kept (a
+// fault of the page's own code too). Nothing happens while no unit is chosen.
 import { Status } from './engine.js';
+import { faultMessage } from './error_text.js';
 import { browserDecimalSeparator } from './number_locale.js';
 import { keepFirstLineOnPaste } from './paste.js';
 
@@ -43,10 +44,16 @@ export class Calculator {
         if (this.#engine === null || checked === undefined) {
             return;
         }
-        // The separator follows the browser's language, as the desktop
-        // program's follows the locale, also when it changes.
-        const answer = this.#engine.calculate(elements.resistance.value,
-            elements.capacitance.value, Number(checked.value), browserDecimalSeparator());
+        let answer;
+        try {
+            // The separator follows the browser's language, as the desktop
+            // program's follows the locale, also when it changes.
+            answer = this.#engine.calculate(elements.resistance.value,
+                elements.capacitance.value, Number(checked.value), browserDecimalSeparator());
+        } catch (error) {
+            this.#dialogs.showError({ text: faultMessage(error) });
+            return;
+        }
         if (answer.status !== Status.ok) {
             this.#dialogs.showError(answer);
             return;

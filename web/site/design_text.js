@@ -1,6 +1,7 @@
 // The designer's texts: what an engineer types read into the design library's
 // notation, and what the library writes put into Russian as an engineer
 // writes it (4,7 кОм, 10 нФ, 21,5686 кГц, ошибка −1,79 %).
+import { isolated, visible } from './error_text.js';
 
 // Russian units and prefixes as typed (20кГц, 4,7кОм, 4к7, 0,1мкФ), in the
 // order they are replaced: whole units first, so that the «м» of «Ом» is not
@@ -51,12 +52,14 @@ const notationHelp = {
 };
 
 // The message for a text that is no value of `kind` ('frequency', 'rt' or
-// 'ct'), quoting it in guillemets (the page shows it as text, never markup).
+// 'ct'), quoting it in guillemets as the error box quotes (the page shows it
+// as text, never markup): its invisible characters written out and the
+// quote isolated, so that nothing typed can reorder the message's own words.
 export function notationMessage(kind, typed) {
     if (typed.trim() === '') {
         return `${names[kind]}: введите значение.`;
     }
-    return `${names[kind]}: «${typed}» — ${notationHelp[kind]}.`;
+    return `${names[kind]}: «${isolated(visible(typed))}» — ${notationHelp[kind]}.`;
 }
 
 // The message for a value or result the calculation cannot take (the
@@ -75,6 +78,12 @@ export function problemMessage({ problem, kind, computed }) {
         too_large: 'слишком большое значение для вычислений',
     }[problem];
     return `${names[kind]}: ${said}.`;
+}
+
+// The message for an answer the calculation could not give (the binding's
+// { reason }): no memory left, or a fault inside.
+export function failureMessage({ reason }) {
+    return `Расчёт не удался: ${reason === 'memory' ? 'не хватило памяти' : 'внутренняя ошибка'}.`;
 }
 
 // A warning of the binding ({ kind, text, low, high }) about a value outside

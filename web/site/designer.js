@@ -3,13 +3,15 @@
 // with the nearest preferred values below and above and what they give, or
 // the best pairs inside the recommended ranges. Values are typed as on a
 // schematic; a value that is not one, or that the calculation cannot take,
-// is said under the form and its field marked; values outside the
-// recommended ranges are warned about beside the results. Every text the
-// page writes goes in as text, never as markup.
+// is said under the form and its field marked, and so is an answer the
+// calculation could not give or a fault of the page's own code; values
+// outside the recommended ranges are warned about beside the results. Every
+// text the page writes goes in as text, never as markup.
 import { Status } from './engine.js';
 import {
-    notationMessage, notationOf, percentText, problemMessage, russianValue, warningText,
+    failureMessage, notationMessage, notationOf, percentText, problemMessage, russianValue, warningText,
 } from './design_text.js';
+import { faultMessage } from './error_text.js';
 import { browserDecimalSeparator } from './number_locale.js';
 import { keepFirstLineOnPaste } from './paste.js';
 
@@ -55,6 +57,14 @@ export class Designer {
         if (this.#engine === null) {
             return;
         }
+        try {
+            this.#design();
+        } catch (error) {
+            this.#fail(faultMessage(error), null);
+        }
+    }
+
+    #design() {
         this.#separator = browserDecimalSeparator();
         const elements = this.#form.elements;
         const solve = elements.solve.value;
@@ -76,6 +86,10 @@ export class Designer {
             const field = answer.field === 'frequency' ? elements.frequency
                 : answer.field === 'given' ? given : null;
             this.#fail(problemMessage(answer), field);
+            return;
+        }
+        if (status === Status.failed) {
+            this.#fail(failureMessage(answer), null);
             return;
         }
         for (const input of [elements.frequency, elements.ct, elements.rt]) {

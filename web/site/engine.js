@@ -16,6 +16,10 @@ export const Status = Object.freeze({
     overflow: 3,
     notNotation: 4,
     cannotCalculate: 5,
+    // No answer could be given (no memory left, a fault inside): the
+    // calculator's answer is the message, the designer's { reason: 'memory'
+    // or 'internal', message }.
+    failed: 6,
     badCall: 64,
 });
 
@@ -71,20 +75,22 @@ export class Engine {
     }
 
     // Calls `exported` with each text copied into the module's memory, then
-    // reads its answer.
+    // reads its answer. The copies made are freed whatever happens, also
+    // when there is no memory left for the next.
     #call(exported, ...texts) {
         const m = this.#module;
-        const copies = texts.map((text) => {
-            const bytes = typeof text === 'string' ? encoder.encode(text) : text;
-            const pointer = m._malloc(Math.max(bytes.length, 1));
-            if (pointer === 0) {
-                throw new RangeError('The calculation has no memory left for the text.');
-            }
-            m.HEAPU8.set(bytes, pointer);  // HEAPU8 is renewed when the memory grows
-            return { pointer, size: bytes.length };
-        });
+        const copies = [];
         let status;
         try {
+            for (const text of texts) {
+                const bytes = typeof text === 'string' ? encoder.encode(text) : text;
+                const pointer = m._malloc(Math.max(bytes.length, 1));
+                if (pointer === 0) {
+                    throw new RangeError('The calculation has no memory left for the text.');
+                }
+                copies.push({ pointer, size: bytes.length });
+                m.HEAPU8.set(bytes, pointer);  // HEAPU8 is renewed when the memory grows
+            }
             status = exported(...copies);
         } finally {
             for (const copy of copies) {

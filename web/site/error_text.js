@@ -9,6 +9,9 @@
 // lines are cut at wrapColumn characters and, past shownLines lines, the
 // middle is left out for a line "…"; `details` holds all of it, `complete`
 // tells whether `shown` already does, and `whole` is the message itself.
+//
+// Also the message for a fault of the page's own code where an answer was
+// expected, which both sections show.
 
 export const wrapColumn = 48;
 export const shownLines = 8;
@@ -18,6 +21,11 @@ const popDirectionalIsolate = '\u2069';
 const ellipsis = '\u2026';
 const lineBreak = /\r\n|[\n\r\v\f\u0085\u2028\u2029]/;
 const invisible = /[\p{Cc}\p{Cf}]/gu;
+
+// The message for `error`, thrown while calculating or designing.
+export function faultMessage(error) {
+    return `Не удалось выполнить расчёт: ${error instanceof Error ? error.message : String(error)}`;
+}
 
 export function withPeriod(message) {
     return message !== '' && message.charCodeAt(message.length - 1) > 0x2e ? `${message}.` : message;
@@ -29,7 +37,8 @@ export function visible(line) {
         `<U+${ch.codePointAt(0).toString(16).toUpperCase().padStart(4, '0')}>`);
 }
 
-const isolated = (line) => firstStrongIsolate + line + popDirectionalIsolate;
+// A line isolated, so that its direction cannot reorder the text around it.
+export const isolated = (line) => firstStrongIsolate + line + popDirectionalIsolate;
 
 // Appends `line` to `lines` in pieces of at most wrapColumn UTF-16 units (a
 // surrogate pair kept whole), until `lines` holds `wanted`.

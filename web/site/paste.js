@@ -10,8 +10,22 @@ export function firstLine(text) {
     return end < 0 ? text : text.slice(0, end);
 }
 
+// The start of `text` that fits in `room` UTF-16 units (as a field's
+// maxlength counts), a surrogate pair never cut in two.
+export function fitted(text, room) {
+    if (text.length <= room) {
+        return text;
+    }
+    const end = Math.max(room, 0);
+    const last = text.charCodeAt(end - 1);
+    const next = text.charCodeAt(end);
+    const cutsPair = last >= 0xd800 && last <= 0xdbff && next >= 0xdc00 && next <= 0xdfff;
+    return text.slice(0, cutsPair ? end - 1 : end);
+}
+
 // Makes pastes into `input` (a one-line text field) keep their first line,
-// in place of the selection, the caret after it.
+// in place of the selection, the caret after it, and no more of it than the
+// field's maxlength leaves room for, as the browser's own paste does.
 export function keepFirstLineOnPaste(input) {
     input.addEventListener('paste', (event) => {
         const text = event.clipboardData?.getData('text/plain');
@@ -19,7 +33,10 @@ export function keepFirstLineOnPaste(input) {
             return;  // the browser's own paste
         }
         event.preventDefault();
-        input.setRangeText(firstLine(text), input.selectionStart, input.selectionEnd, 'end');
+        const { selectionStart, selectionEnd, maxLength } = input;
+        const room = maxLength < 0 ? Infinity
+            : maxLength - (input.value.length - (selectionEnd - selectionStart));
+        input.setRangeText(fitted(firstLine(text), room), selectionStart, selectionEnd, 'end');
         input.dispatchEvent(new Event('input', { bubbles: true }));
     });
 }

@@ -367,3 +367,16 @@ export function calculatorState(page) {
         };
     });
 }
+
+// Reloads the page with WebAssembly memory that cannot grow, as when the
+// browser has none left to give: the module's allocations past what it has
+// fail from then on.
+export async function withMemoryThatCannotGrow(page) {
+    await page.evaluateOnNewDocument(() => {
+        WebAssembly.Memory.prototype.grow = function grow() {
+            throw new RangeError('WebAssembly.Memory.grow(): Maximum memory size exceeded');
+        };
+    });
+    await page.reload({ waitUntil: 'load' });
+    await waitForReady(page);
+}
