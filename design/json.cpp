@@ -1,9 +1,9 @@
 #include "design/json.h"
 
-#include <charconv>
+#include "design/design.h"
+
 #include <cmath>
 #include <cstdlib>
-#include <system_error>
 
 namespace design {
 namespace {
@@ -48,20 +48,21 @@ void DumpString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-// The shortest digits of a finite, non-zero magnitude and the power of ten
-// of the first: 4.636363636363636e-05 -> "4636363636363636", -5.
+// The shortest digits of a finite, non-zero magnitude that read back as it
+// (the nearest of so many digits, exactly, without the platform's
+// conversions) and the power of ten of the first:
+// 4.636363636363636e-05 -> "4636363636363636", -5.
 void ShortestDigits(double magnitude, std::string& digits, int& power) {
-    char buffer[32];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
-    const std::size_t e = text.find('e');
-    for (const char c : text.substr(0, e)) {
-        if (c != '.') {
-            digits += c;
+    const Decimal exact = Decimal::FromDouble(magnitude);
+    constexpr int kMostDigits = 17;  // always enough for a double
+    for (int count = 1; count <= kMostDigits; ++count) {
+        const Decimal rounded = exact.Rounded(count);
+        if (rounded.ToDouble() == magnitude || count == kMostDigits) {
+            digits = rounded.Digits();
+            power = static_cast<int>(rounded.LeadingPower());
+            return;
         }
     }
-    power = std::atoi(std::string(text.substr(e + 1)).c_str());
 }
 
 // As printf's %g lays out digits d1…dk × 10^(n − k): positional while the

@@ -2,8 +2,9 @@
 // and for the page: objects with their members in order, arrays, strings,
 // numbers, true, false and null. Small and exact, so that the page's module
 // carries no general JSON library: a double is written in the shortest form
-// that reads back as the same double (std::to_chars), laid out as the
-// common JSON libraries lay it out ("55000.0", "4.636363636363636e-05").
+// that reads back as the same double (worked out on exact decimals, the same
+// on every platform), laid out as the common JSON libraries lay it out
+// ("55000.0", "4.636363636363636e-05").
 #pragma once
 
 #include <string>

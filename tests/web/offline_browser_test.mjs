@@ -6,14 +6,13 @@
 // names the icon.
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
-import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { cpSync, readdirSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-    calculatorState, emulate, launchBrowser, retype, siteDir, startServer, waitForReady, watchFaults,
-    within,
+    calculatorState, emulate, launchBrowser, makeTempFolder, retype, siteDir, startServer,
+    waitForReady, watchFaults, within,
 } from './support/browser.mjs';
 
 let browser;
@@ -25,10 +24,9 @@ after(async () => {
 });
 
 // A folder holding a copy of the built site in each of `names`, and a page
-// of its own at its root, outside every copy (the server serves only a
-// folder with a page).
+// of its own at its root, outside every copy.
 function siteCopies(names) {
-    const folder = mkdtempSync(join(tmpdir(), 'tl494-offline-'));
+    const folder = makeTempFolder('tl494-offline');
     writeFileSync(join(folder, 'index.html'), '<!doctype html>\n<title>Copies of the site</title>\n');
     for (const name of names) {
         cpSync(siteDir, join(folder, name), { recursive: true });
@@ -68,7 +66,7 @@ function keptAddresses(folderAddress) {
 
 // The server's answers to GET requests from its log, from line `start` on.
 function answers(server, start = 0) {
-    return server.log.slice(start).flatMap((line) => {
+    return server.log().slice(start).flatMap((line) => {
         const found = line.match(/"GET (\S+) HTTP\/[\d.]+" (\d{3})/);
         return found ? [{ path: found[1], status: Number(found[2]) }] : [];
     });
@@ -225,7 +223,7 @@ test('two copies of the site in two folders keep their own files, and a new buil
             assert.doesNotMatch(await styleOf(a.page), /the copy in b/);
 
             // A new build in a, its style sheet's date unchanged.
-            const start = server.log.length;
+            const start = server.log().length;
             rebuild(join(folder, 'a'), 'a new build in a', { keepDate: true });
             // The new worker takes control as it starts to activate, and has
             // done with the older caches once activated.
