@@ -5,56 +5,70 @@
 #include <tuple>
 #include <utility>
 
+#include "design/report.h"
+
 namespace cli {
 namespace {
 
+using design::Failure;
+using design::Input;
 using design::Kind;
 
-// A value given on the command line: its text and the name it goes by.
-struct Argument {
-    std::string text;
-    std::string name;
-};
-
-std::string Subject(const Argument& given, design::Script script) {
-    return given.name + " " + Quote(given.text, script);
+// The answer printed: its lines of text, or one JSON object a line.
+template <typename Answer>
+void Print(const Answer& answer, const Options& options, const Console& console) {
+    if (options.json) {
+        for (const design::Json& object : design::JsonLines(answer)) {
+            std::fprintf(console.out, "%s\n", object.Dump().c_str());
+        }
+        return;
+    }
+    for (const std::string& line : design::TerminalLines(TerminalRenderer(console), answer)) {
+        std::fprintf(console.out, "%s\n", line.c_str());
+    }
 }
 
-// The message of a calculation error about `error`, naming what it is about.
-[[noreturn]] void Fail(const design::Error& error, const std::string& subject) {
-    throw CalculationError(subject + " " + Predicate(error));
+// The message of what cannot be answered, naming the arguments.
+[[noreturn]] void Fail(const Failure& failure, const std::vector<design::Named>& named,
+                       const Console& console) {
+    throw CalculationError(TerminalRenderer(console).FailureMessage(failure, named));
 }
 
 // RT for a CT given, or CT for an RT given.
-void RunPart(const Argument& wanted, const design::Decimal& target, Kind part,
-             const Argument& given, design::Series series, const Options& options,
+void RunPart(const design::Named& wanted, const design::Decimal& oscillator, Kind part,
+             const design::Named& given, design::Series series, const Options& options,
              const Reader& reader, const Console& console) {
     const bool rt = part == Kind::Resistance;
     const Kind givenKind = rt ? Kind::Capacitance : Kind::Resistance;
-    const design::Notation other = reader.Notation(given.text, givenKind, given.name);
+    const design::Notation other = reader.Notation(given.typed, givenKind, given.name);
+    const design::Conditions& conditions = options.conditions;
     std::optional<design::PartSolution> solution;
     try {
-        solution =
-            rt ? design::SolveRt(target, other, series, options.constant, options.tolerances)
-               : design::SolveCt(target, other.value, series, options.constant, options.tolerances);
+        solution = rt ? design::SolveRt(oscillator, other, series, conditions.constant,
+                                        conditions.tolerances)
+                      : design::SolveCt(oscillator, other.value, series, conditions.constant,
+                                        conditions.tolerances);
     } catch (const design::Error& error) {
-        const std::string parts =
-            Subject(wanted, options.script) + " with " + Subject(given, options.script);
         if (!error.computed()) {
-            Fail(error, Subject(error.kind() == Kind::Frequency ? wanted : given, options.script));
+            Fail(Failure::From(error, Failure::Of::Value,
+                               error.kind() == Kind::Frequency ? Input::Frequency : Input::Given),
+                 {wanted, given}, console);
         }
-        Fail(error, error.kind() == Kind::Frequency
-                        ? "the frequency of the parts for " + parts
-                        : std::string(rt ? "RT" : "CT") + " for " + parts);
+        Fail(Failure::From(error, error.kind() == Kind::Frequency ? Failure::Of::FrequencyForParts
+                                                                  : Failure::Of::SolvedPart),
+             {wanted, given}, console);
     }
-    WarnIfOutside(console, givenKind, other.value, rt ? "CT" : "RT");
-    WarnIfOutside(console, part, solution->exact, rt ? "RT" : "CT");
-    ReportPart(console.out, part, other.value, *solution, series, target, options);
+    const design::PartAnswer answer{part, other.value, series, oscillator, conditions, *solution};
+    for (const design::Warning& warning : design::PartWarnings(answer)) {
+        Warn(console, warning);
+    }
+    Print(answer, options, console);
 }
 
 // A bound of pairs: the option's value, else the recommended range's.
-design::Decimal Bound(const CLI::Option* option, Kind kind, const design::Decimal& fallback,
-                      const Reader& reader, design::Script script) {
+design::Decimal Bound(const CLI::Option* option, Input input, Kind kind,
+                      const design::Decimal& fallback, const Reader& reader,
+                      const Console& console) {
     const auto text = Value(option);
     if (!text) {
         return fallback;
@@ -63,33 +77,38 @@ design::Decimal Bound(const CLI::Option* option, Kind kind, const design::Decima
     try {
         design::CheckValue(bound, kind);
     } catch (const design::Error& error) {
-        Fail(error, option->get_name() + " " + Quote(*text, script));
+        Fail(Failure::From(error, Failure::Of::Value, input), {{input, option->get_name(), *text}},
+             console);
     }
     return bound;
 }
 
 design::Range Bounds(const CLI::Option* low, const CLI::Option* high, Kind kind,
                      const Reader& reader, const Console& console) {
-    const design::Script script = console.script;
     const design::Range recommended = *design::RecommendedRange(kind);
-    design::Range range{Bound(low, kind, recommended.low, reader, script),
-                        Bound(high, kind, recommended.high, reader, script)};
+    const bool rt = kind == Kind::Resistance;
+    design::Range range{
+        Bound(low, rt ? Input::RtMin : Input::CtMin, kind, recommended.low, reader, console),
+        Bound(high, rt ? Input::RtMax : Input::CtMax, kind, recommended.high, reader, console)};
+    const design::Renderer renderer = TerminalRenderer(console);
     if (range.low > range.high) {
-        throw UsageError(low->get_name() + " = " + design::Engineering(range.low, kind, 6, script) +
-                         " is above " +
+        throw UsageError(low->get_name() + " = " + renderer.Value(range.low, kind) + " is above " +
                          (Given(high) ? high->get_name() : "the recommended maximum") + " " +
-                         design::Engineering(range.high, kind, 6, script));
+                         renderer.Value(range.high, kind));
     }
     for (const auto& [option, bound] : {std::pair{low, range.low}, std::pair{high, range.high}}) {
         if (Given(option)) {
-            WarnIfOutside(console, kind, bound, option->get_name());
+            WarnIf(console,
+                   design::WarningIfOutside(design::Warning::Of::Bound, kind,
+                                            design::Figure::Of(bound), option->get_name()));
         }
     }
     return range;
 }
 
-void RunPairs(const Argument& wanted, const design::Decimal& target, const SolveOptions& solve,
-              const Options& options, const Reader& reader, const Console& console) {
+void RunPairs(const design::Named& wanted, const design::Decimal& oscillator,
+              const SolveOptions& solve, const Options& options, const Reader& reader,
+              const Console& console) {
     design::PairSearch search;
     search.rtSeries = reader.SeriesOf(solve.rtSeries, solve.series, search.rtSeries);
     search.ctSeries = reader.SeriesOf(solve.ctSeries, solve.series, search.ctSeries);
@@ -98,23 +117,22 @@ void RunPairs(const Argument& wanted, const design::Decimal& target, const Solve
     search.ct = Bounds(solve.ctMin, solve.ctMax, Kind::Capacitance, reader, console);
     const bool defaultBounds =
         !Given(solve.rtMin) && !Given(solve.rtMax) && !Given(solve.ctMin) && !Given(solve.ctMax);
-    for (const auto& [series, range, name, kind] :
-         {std::tuple{search.rtSeries, search.rt, "RT", Kind::Resistance},
-          std::tuple{search.ctSeries, search.ct, "CT", Kind::Capacitance}}) {
+    for (const auto& [series, range, kind] :
+         {std::tuple{search.rtSeries, search.rt, Kind::Resistance},
+          std::tuple{search.ctSeries, search.ct, Kind::Capacitance}}) {
         if (design::PreferredBetween(range.low, range.high, series).empty()) {
-            throw CalculationError(
-                "no value of " + std::string(design::SeriesName(series)) + " lies in " + name +
-                " from " + design::Engineering(range.low, kind, 6, options.script) + " to " +
-                design::Engineering(range.high, kind, 6, options.script));
+            Fail(Failure::NoPreferred(kind, series, range), {}, console);
         }
     }
+    const design::Conditions& conditions = options.conditions;
     std::vector<design::Candidate> pairs;
     try {
-        pairs = design::SolvePairs(target, search, options.constant, options.tolerances);
+        pairs = design::SolvePairs(oscillator, search, conditions.constant, conditions.tolerances);
     } catch (const design::Error& error) {
-        Fail(error, "the frequency of the parts for " + Subject(wanted, options.script));
+        Fail(Failure::From(error, Failure::Of::FrequencyForParts), {wanted}, console);
     }
-    ReportPairs(console.out, pairs, search, defaultBounds, target, options);
+    Print(design::PairsAnswer{oscillator, search, defaultBounds, conditions, pairs}, options,
+          console);
 }
 
 }  // namespace
@@ -126,24 +144,30 @@ void RunFreq(const FreqOptions& freq, const Options& options, const Reader& read
     if (!rtText || !ctText) {
         throw UsageError("freq needs RT and CT, the timing resistor and capacitor");
     }
-    const Argument rtGiven{*rtText, "RT"};
-    const Argument ctGiven{*ctText, "CT"};
-    const design::Notation rt = reader.Notation(rtGiven.text, Kind::Resistance, "RT");
-    const design::Notation ct = reader.Notation(ctGiven.text, Kind::Capacitance, "CT");
+    const std::vector<design::Named> named{{Input::Rt, "RT", *rtText}, {Input::Ct, "CT", *ctText}};
+    const design::Notation rt = reader.Notation(*rtText, Kind::Resistance, "RT");
+    const design::Notation ct = reader.Notation(*ctText, Kind::Capacitance, "CT");
+    const design::Conditions& conditions = options.conditions;
     design::Spread frequency{};
     try {
-        frequency = design::FrequencySpread(rt.value, ct, options.constant, options.tolerances);
+        frequency =
+            design::FrequencySpread(rt.value, ct, conditions.constant, conditions.tolerances);
     } catch (const design::Error& error) {
         if (error.computed()) {
-            Fail(error, "f of " + Subject(rtGiven, options.script) + " and " +
-                            Subject(ctGiven, options.script));
+            Fail(Failure::From(error, Failure::Of::FrequencyOfParts), named, console);
         }
-        Fail(error, Subject(error.kind() == Kind::Resistance ? rtGiven : ctGiven, options.script));
+        Fail(Failure::From(error, Failure::Of::Value,
+                           error.kind() == Kind::Resistance ? Input::Rt : Input::Ct),
+             named, console);
     }
-    WarnIfOutside(console, Kind::Resistance, rt.value, "RT");
-    WarnIfOutside(console, Kind::Capacitance, ct.value, "CT");
-    WarnIfFrequencyOutside(console, frequency.nominal, options.pushPull);
-    ReportFrequency(console.out, rt, ct, frequency, options);
+    using Of = design::Warning::Of;
+    WarnIf(console,
+           design::WarningIfOutside(Of::Part, Kind::Resistance, design::Figure::Of(rt.value)));
+    WarnIf(console,
+           design::WarningIfOutside(Of::Part, Kind::Capacitance, design::Figure::Of(ct.value)));
+    WarnIf(console,
+           design::FrequencyWarning(design::Figure::Of(frequency.nominal), conditions.pushPull));
+    Print(design::FrequencyAnswer{rt.value, ct.value, conditions, frequency}, options, console);
 }
 
 void RunSolve(const SolveOptions& solve, const Options& options, const Reader& reader,
@@ -153,29 +177,28 @@ void RunSolve(const SolveOptions& solve, const Options& options, const Reader& r
     if (!frequencyText) {
         throw UsageError("solve needs FREQ, the wanted frequency");
     }
-    const Argument wanted{*frequencyText, "FREQ"};
-    const design::Decimal perOutput =
-        reader.Notation(wanted.text, Kind::Frequency, wanted.name).value;
-    // In push-pull mode FREQ is each output's, half the oscillator's.
-    const design::Decimal target =
-        options.pushPull ? perOutput * design::Decimal("2", 0) : perOutput;
+    const design::Named wanted{Input::Frequency, "FREQ", *frequencyText};
+    const design::Decimal asked = reader.Notation(wanted.typed, Kind::Frequency, wanted.name).value;
+    // In push-pull mode FREQ is each output's.
+    const design::Decimal oscillator =
+        design::OscillatorFrequencyFor(asked, options.conditions.pushPull);
     try {
-        design::CheckValue(target, Kind::Frequency);
+        design::CheckValue(oscillator, Kind::Frequency);
     } catch (const design::Error& error) {
-        Fail(error, Subject(wanted, options.script));
+        Fail(Failure::From(error, Failure::Of::Value), {wanted}, console);
     }
-    WarnIfFrequencyOutside(console, target, options.pushPull);
-    const design::PairSearch defaults;
+    WarnIf(console,
+           design::FrequencyWarning(design::Figure::Of(oscillator), options.conditions.pushPull));
     if (const auto ct = Value(solve.ct)) {
-        RunPart(wanted, target, Kind::Resistance, {*ct, "--ct"},
-                reader.SeriesOf(solve.rtSeries, solve.series, defaults.rtSeries), options, reader,
-                console);
+        RunPart(wanted, oscillator, Kind::Resistance, {Input::Given, "--ct", *ct},
+                reader.SeriesOf(solve.rtSeries, solve.series, design::kDefaultRtSeries), options,
+                reader, console);
     } else if (const auto rt = Value(solve.rt)) {
-        RunPart(wanted, target, Kind::Capacitance, {*rt, "--rt"},
-                reader.SeriesOf(solve.ctSeries, solve.series, defaults.ctSeries), options, reader,
-                console);
+        RunPart(wanted, oscillator, Kind::Capacitance, {Input::Given, "--rt", *rt},
+                reader.SeriesOf(solve.ctSeries, solve.series, design::kDefaultCtSeries), options,
+                reader, console);
     } else {
-        RunPairs(wanted, target, solve, options, reader, console);
+        RunPairs(wanted, oscillator, solve, options, reader, console);
     }
 }
 

@@ -54,16 +54,20 @@ std::optional<std::string> Value(const CLI::Option* option) {
 }
 
 void RefuseExtras(const std::vector<std::string>& extras, bool command) {
+    // Quoted in ASCII: an unknown argument may be anything.
+    design::Style ascii;
+    ascii.script = design::Script::Ascii;
+    const design::Renderer renderer(ascii);
+    const auto Quote = [&renderer](const std::string& text) { return renderer.Quote(text); };
     for (const std::string& extra : extras) {
         if (extra == "--") {
             continue;
         }
         if (extra.starts_with("-")) {
-            throw UsageError("unknown option " + Quote(extra, design::Script::Ascii));
+            throw UsageError("unknown option " + Quote(extra));
         }
-        throw UsageError(command ? "unknown command " + Quote(extra, design::Script::Ascii) +
-                                       ": give freq or solve"
-                                 : "unexpected argument " + Quote(extra, design::Script::Ascii));
+        throw UsageError(command ? "unknown command " + Quote(extra) + ": give freq or solve"
+                                 : "unexpected argument " + Quote(extra));
     }
 }
 
@@ -72,7 +76,7 @@ design::Notation Reader::Notation(const std::string& text, design::Kind kind,
     if (auto notation = design::ParseNotation(text, kind)) {
         return *notation;
     }
-    throw UsageError(name + ": " + Quote(text, script_) + " is not " + NotationHelp(kind, script_));
+    throw UsageError(renderer_.NotValue(kind, name, text));
 }
 
 design::Series Reader::SeriesOf(const CLI::Option* own, const CLI::Option* both,
@@ -85,7 +89,7 @@ design::Series Reader::SeriesOf(const CLI::Option* own, const CLI::Option* both,
     if (auto series = design::ParseSeries(*text)) {
         return *series;
     }
-    throw UsageError(option->get_name() + ": " + Quote(*text, script_) +
+    throw UsageError(option->get_name() + ": " + renderer_.Quote(*text) +
                      " is not one of E6, E12, E24, E48, E96 and E192");
 }
 
@@ -96,7 +100,7 @@ design::Decimal Reader::Percent(const CLI::Option* option) const {
     }
     const auto percent = design::ParsePercent(*text);
     if (!percent || *percent >= design::Decimal::FromUnsigned(design::kToleranceLimitPercent)) {
-        throw UsageError(option->get_name() + ": " + Quote(*text, script_) +
+        throw UsageError(option->get_name() + ": " + renderer_.Quote(*text) +
                          " is not a tolerance in percent below 100, such as 1%, 5% or 0.5");
     }
     return *percent;
@@ -109,7 +113,7 @@ std::optional<design::Decimal> Reader::Sigmas(const CLI::Option* option) const {
     }
     const auto sigmas = design::ParseNumber(*text);
     if (!sigmas || *sigmas > design::Decimal::FromUnsigned(design::kMaxIcSigmas)) {
-        throw UsageError(option->get_name() + ": " + Quote(*text, script_) +
+        throw UsageError(option->get_name() + ": " + renderer_.Quote(*text) +
                          " is not a number of standard deviations from 0 to " +
                          std::to_string(design::kMaxIcSigmas) + ", such as 3");
     }
@@ -119,7 +123,7 @@ std::optional<design::Decimal> Reader::Sigmas(const CLI::Option* option) const {
 std::size_t Reader::Count(const CLI::Option* option) const {
     const auto text = Value(option);
     if (!text) {
-        return kDefaultCount;
+        return design::kDefaultCount;
     }
     // Decimal digits only: no sign, exponent, point or base prefix.
     std::size_t count = 0;
@@ -128,22 +132,23 @@ std::size_t Reader::Count(const CLI::Option* option) const {
         valid = valid && digit >= '0' && digit <= '9';
         count = count * 10 + static_cast<std::size_t>(digit - '0');
     }
-    if (!valid || count < 1 || count > kMaxCount) {
-        throw UsageError(option->get_name() + ": " + Quote(*text, script_) +
-                         " is not a whole number from 1 to " + std::to_string(kMaxCount));
+    if (!valid || count < 1 || count > design::kMaxCount) {
+        throw UsageError(option->get_name() + ": " + renderer_.Quote(*text) +
+                         " is not a whole number from 1 to " + std::to_string(design::kMaxCount));
     }
     return count;
 }
 
 design::Constant Reader::Constant(const CLI::Option* option) const {
-    const std::string text = Value(option).value_or("1.1");
+    const std::string text =
+        Value(option).value_or(std::string(design::ConstantText(design::kDefaultConstant)));
     if (text == "1.1") {
         return design::Constant::OnePointOne;
     }
     if (text == "1.0" || text == "1") {
         return design::Constant::One;
     }
-    throw UsageError(option->get_name() + ": " + Quote(text, script_) + " is not 1.1 or 1.0");
+    throw UsageError(option->get_name() + ": " + renderer_.Quote(text) + " is not 1.1 or 1.0");
 }
 
 CommonOptions::CommonOptions(CLI::App* command)
@@ -160,14 +165,13 @@ CommonOptions::CommonOptions(CLI::App* command)
                         "and its drift over temperature (10 Hz/kHz) to f min and f max")),
       json(AddFlag(command, "--json", "One JSON object per result, a line each")) {}
 
-Options CommonOptions::Read(const Reader& reader, design::Script script) const {
+Options CommonOptions::Read(const Reader& reader) const {
     Options options;
-    options.pushPull = Flag(pushPull);
+    options.conditions.pushPull = Flag(pushPull);
     options.json = Flag(json);
-    options.constant = reader.Constant(constant);
-    options.tolerances = {reader.Percent(rtTolerance), reader.Percent(ctTolerance),
-                          reader.Sigmas(icSpread)};
-    options.script = script;
+    options.conditions.constant = reader.Constant(constant);
+    options.conditions.tolerances = {reader.Percent(rtTolerance), reader.Percent(ctTolerance),
+                                     reader.Sigmas(icSpread)};
     return options;
 }
 
@@ -187,8 +191,9 @@ SolveOptions::SolveOptions(CLI::App* command)
       rtSeries(AddValue(command, "--rt-series", "NAME", "The series of RT alone")),
       ctSeries(AddValue(command, "--ct-series", "NAME", "The series of CT alone")),
       count(AddValue(command, "--count", "N",
-                     "Pairs: how many RC products to show, 1 to " + std::to_string(kMaxCount) +
-                         " (default " + std::to_string(kDefaultCount) + ")")),
+                     "Pairs: how many RC products to show, 1 to " +
+                         std::to_string(design::kMaxCount) + " (default " +
+                         std::to_string(design::kDefaultCount) + ")")),
       rtMin(AddValue(command, "--rt-min", "RT",
                      "Pairs: the least RT (by default the recommended range's)")),
       rtMax(AddValue(command, "--rt-max", "RT", "Pairs: the largest RT")),

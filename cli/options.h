@@ -10,14 +10,16 @@
 #include <vector>
 
 #include "cli/messages.h"
-#include "cli/report.h"
+#include "design/answer.h"
 #include "design/design.h"
 
 namespace cli {
 
-// --count: how many products, at most, and without it.
-inline constexpr std::size_t kMaxCount = 100;
-inline constexpr std::size_t kDefaultCount = 5;
+// What both commands are asked to do besides their question.
+struct Options {
+    design::Conditions conditions;
+    bool json = false;
+};
 
 bool Given(const CLI::Option* option);
 // The text of an option given once, or none; UsageError when it is given
@@ -31,7 +33,7 @@ void RefuseExtras(const std::vector<std::string>& extras, bool command);
 // Reads option values, saying what is wrong in a UsageError.
 class Reader {
 public:
-    explicit Reader(design::Script script) : script_(script) {}
+    explicit Reader(const Console& console) : renderer_(TerminalRenderer(console)) {}
 
     design::Notation Notation(const std::string& text, design::Kind kind,
                               const std::string& name) const;
@@ -44,7 +46,7 @@ public:
     design::Constant Constant(const CLI::Option* option) const;
 
 private:
-    design::Script script_;
+    design::Renderer renderer_;
 };
 
 // The options of both commands.
@@ -57,7 +59,7 @@ struct CommonOptions {
     CLI::Option* json;
 
     explicit CommonOptions(CLI::App* command);
-    Options Read(const Reader& reader, design::Script script) const;
+    Options Read(const Reader& reader) const;
 };
 
 struct FreqOptions {

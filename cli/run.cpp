@@ -38,12 +38,30 @@ int Usage(const Console& console, const std::string& message) {
     return kUsageError;
 }
 
+// The recommended ranges, in ASCII as help texts are, and the exit statuses.
+std::string Footer() {
+    design::Style ascii;
+    ascii.script = design::Script::Ascii;
+    const design::Renderer renderer(ascii);
+    const auto range = [&renderer](design::Kind kind) {
+        const design::Range recommended = *design::RecommendedRange(kind);
+        return renderer.Value(recommended.low, kind) + " to " +
+               renderer.Value(recommended.high, kind);
+    };
+    return "Recommended ranges: RT " + range(design::Kind::Resistance) + ", CT " +
+           range(design::Kind::Capacitance) + ", the oscillator's frequency " +
+           range(design::Kind::Frequency) +
+           " (a warning on stderr outside them).\n"
+           "Exit status: 0 success, 1 calculation error, no pair or a failed write, 2 usage "
+           "error.";
+}
+
 void Write(std::FILE* stream, const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
 int Commands(const std::vector<std::string>& arguments, const Console& console) {
-    const Reader reader(console.script);
+    const Reader reader(console);
 
     CLI::App app{
         "Oscillator frequency of a TL494 PWM controller, f = 1.1 / (RT * CT), and the parts "
@@ -54,11 +72,7 @@ int Commands(const std::vector<std::string>& arguments, const Console& console) 
     app.set_version_flag("--version", std::string("tl494-calc ") + tl494::kVersion);
     app.require_subcommand(0, 1);
     app.allow_extras();
-    app.footer(
-        "Recommended ranges: RT 1.8 kOhm to 500 kOhm, CT 0.47 nF to 10 uF, the oscillator's "
-        "frequency 1 kHz to 300 kHz (a warning on stderr outside them).\n"
-        "Exit status: 0 success, 1 calculation error, no pair or a failed write, 2 usage "
-        "error.");
+    app.footer(Footer());
 
     CLI::App* freqCommand =
         app.add_subcommand("freq",
@@ -96,10 +110,10 @@ int Commands(const std::vector<std::string>& arguments, const Console& console) 
         RefuseExtras(app.remaining(), true);
         if (freqCommand->parsed()) {
             RefuseExtras(freqCommand->remaining(), false);
-            RunFreq(freq, freqCommon.Read(reader, console.script), reader, console);
+            RunFreq(freq, freqCommon.Read(reader), reader, console);
         } else if (solveCommand->parsed()) {
             RefuseExtras(solveCommand->remaining(), false);
-            RunSolve(solve, solveCommon.Read(reader, console.script), reader, console);
+            RunSolve(solve, solveCommon.Read(reader), reader, console);
         } else {
             throw UsageError("give a command: freq or solve");
         }

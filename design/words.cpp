@@ -70,6 +70,7 @@ constexpr Words kEnglish{
         "{high}{pushPull}",
     .pushPullNote = " (in push-pull mode each output runs at half of it)",
     .warning = "Warning: ",
+    .termWarning = "warning: ",
 
     .termParts = "{rt}, {ct}, constant {constant}{ic}",
     .termPart = "{name} = {value}{tolerance}",
@@ -190,6 +191,7 @@ constexpr Words kRussian{
         "{high}{pushPull}.",
     .pushPullNote = " (в двухтактном режиме каждый выход работает на половине этой частоты)",
     .warning = "Внимание: ",
+    .termWarning = "внимание: ",
 
     .termParts = "{rt}, {ct}, постоянная {constant}{ic}",
     .termPart = "{name} = {value}{tolerance}",

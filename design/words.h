@@ -67,7 +67,8 @@ struct Words {
     // Warnings: a part, a part worked out, a bound, the oscillator's
     // frequency ("{pushPull}": the note in push-pull mode).
     Phrase outside, outsideSolved, outsideFrequency, pushPullNote;
-    Phrase warning;  // before a warning on a page
+    Phrase warning;      // before a warning on a page
+    Phrase termWarning;  // and on a terminal
 
     // The answers as a terminal shows them.
     Phrase termParts;         // "{rt}, {ct}, constant {constant}{ic}"
