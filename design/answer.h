@@ -16,14 +16,7 @@
 namespace design {
 
 // ---------------------------------------------------------------------------
-// Defaults and limits.
-
-inline constexpr Series kDefaultRtSeries = Series::E24;
-inline constexpr Series kDefaultCtSeries = Series::E12;
-inline constexpr Constant kDefaultConstant = Constant::OnePointOne;
-// How many RC products pairs show, and the most they may.
-inline constexpr std::size_t kDefaultCount = 5;
-inline constexpr std::size_t kMaxCount = 100;
+// The questions.
 
 // What every question shares.
 struct Conditions {

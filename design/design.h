@@ -80,6 +80,7 @@
 #include <vector>
 
 #include "calc/calc.h"
+#include "design/defaults.h"
 
 namespace design {
 
@@ -178,6 +179,18 @@ struct Notation {
 };
 
 std::optional<Notation> ParseNotation(std::string_view text, Kind kind);
+
+// How a page reads what is typed, beside the notation: white space around
+// it ignored; a comma read as the point where the page writes one (its
+// separator a comma); and in Russian the Russian units and prefixes standing
+// for the Latin ones, whole units first (Гц Hz, Ом Ω, мк u, Ф F, к and К k,
+// М M, м m, н n, п p, Г G), a comma always read as the point: 20кГц, 4,7к,
+// 4к7, 0,1мкФ, 1МОм. tl494-calc reads the notation alone.
+struct Reading {
+    bool russian = false;
+    char separator = '.';
+};
+std::optional<Notation> ParseNotation(std::string_view text, Kind kind, const Reading& reading);
 
 // A tolerance in percent: a number with "." and an optional "%" ("1%", "0.5",
 // "5%"); no sign, exponent or spaces.
@@ -410,12 +423,22 @@ PartSolution SolveCt(const Decimal& frequency, const Decimal& rt, Series series,
 
 // Where pairs are looked for: the series of each part, and their bounds
 // (included).
+// The defaults and limits of the questions.
+// The series of each part and the number of products, from
+// design/defaults.cmake.
+inline constexpr Series kDefaultRtSeries = Series::TL494_DEFAULT_RT_SERIES_NAME;
+inline constexpr Series kDefaultCtSeries = Series::TL494_DEFAULT_CT_SERIES_NAME;
+inline constexpr Constant kDefaultConstant = Constant::OnePointOne;
+// How many RC products pairs show, and the most they may.
+inline constexpr std::size_t kDefaultCount = defaults::kCount;
+inline constexpr std::size_t kMaxCount = defaults::kMaxCount;
+
 struct PairSearch {
-    Series rtSeries = Series::E24;
-    Series ctSeries = Series::E12;
+    Series rtSeries = kDefaultRtSeries;
+    Series ctSeries = kDefaultCtSeries;
     Range rt = *RecommendedRange(Kind::Resistance);
     Range ct = *RecommendedRange(Kind::Capacitance);
-    std::size_t count = 5;  // how many products
+    std::size_t count = kDefaultCount;  // how many products
 };
 
 // The best `count` distinct RC products of preferred values inside the

@@ -1,6 +1,7 @@
 #include "design/json.h"
 
 #include "design/design.h"
+#include "design/unicode.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -115,7 +116,38 @@ void DumpNumber(std::string& out, double value) {
     }
 }
 
+// A UTF-16 text: UTF-8, but for each lone surrogate, written as its escape.
+void DumpText16(std::string& out, std::u16string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string escaped;
+    std::size_t run = 0;  // where the text not yet written begins
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+        const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
+        if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            ++i;
+        } else if (high || low) {
+            std::string before;
+            DumpString(before, ToUtf8(text.substr(run, i - run)));
+            escaped += before.substr(1, before.size() - 2);  // without its quotes
+            escaped += "\\u";
+            for (int shift = 12; shift >= 0; shift -= 4) {
+                escaped += kHex[(unit >> shift) & 0xF];
+            }
+            run = i + 1;
+        }
+    }
+    std::string rest;
+    DumpString(rest, ToUtf8(text.substr(run)));
+    out += '"';
+    out += escaped;
+    out += rest.substr(1);
+}
+
 }  // namespace
+
+Json::Json(std::u16string_view value) : kind_(Kind::Text16), text16_(value) {}
 
 Json& Json::Set(std::string_view name, Json value) {
     for (auto& [existing, member] : members_) {
@@ -164,6 +196,9 @@ void Json::DumpTo(std::string& out) const {
             return;
         case Kind::String:
             DumpString(out, text_);
+            return;
+        case Kind::Text16:
+            DumpText16(out, text16_);
             return;
         case Kind::Object:
             out += '{';

@@ -25,6 +25,9 @@ public:
     Json(std::string value) : kind_(Kind::String), text_(std::move(value)) {}
     Json(std::string_view value) : Json(std::string(value)) {}
     Json(const char* value) : Json(std::string(value)) {}
+    // A UTF-16 text: written as UTF-8, a lone surrogate as its escape
+    // ("\ud800"), which JSON readers give back as it was.
+    Json(std::u16string_view value);
 
     static Json Object() { return Json(Kind::Object); }
     static Json Array() { return Json(Kind::Array); }
@@ -39,7 +42,7 @@ public:
     std::string Dump() const;
 
 private:
-    enum class Kind { Null, Bool, Number, Integer, String, Object, Array };
+    enum class Kind { Null, Bool, Number, Integer, String, Text16, Object, Array };
     explicit Json(Kind kind) : kind_(kind) {}
     void DumpTo(std::string& out) const;
 
@@ -48,6 +51,7 @@ private:
     double number_ = 0;
     long long integer_ = 0;
     std::string text_;
+    std::u16string text16_;
     std::vector<std::pair<std::string, Json>> members_;
     std::vector<Json> items_;
 };

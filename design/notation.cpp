@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "design/design.h"
 #include "design/words.h"
@@ -181,6 +182,93 @@ std::optional<Notation> ParseNotation(std::string_view text, Kind kind) {
         }
     }
     return std::nullopt;
+}
+
+namespace {
+
+// White space as a page trims it: the ASCII blanks, the no-break and the
+// other Unicode spaces, the line and paragraph separators and U+FEFF.
+constexpr std::array<std::string_view, 25> kWhiteSpace = {
+    " ",
+    "\t",
+    "\n",
+    "\v",
+    "\f",
+    "\r",
+    "\xC2\xA0",
+    "\xE1\x9A\x80",
+    "\xE2\x80\x80",
+    "\xE2\x80\x81",
+    "\xE2\x80\x82",
+    "\xE2\x80\x83",
+    "\xE2\x80\x84",
+    "\xE2\x80\x85",
+    "\xE2\x80\x86",
+    "\xE2\x80\x87",
+    "\xE2\x80\x88",
+    "\xE2\x80\x89",
+    "\xE2\x80\x8A",
+    "\xE2\x80\xA8",
+    "\xE2\x80\xA9",
+    "\xE2\x80\xAF",
+    "\xE2\x81\x9F",
+    "\xE3\x80\x80",
+    "\xEF\xBB\xBF",
+};
+
+std::string_view Trimmed(std::string_view text) {
+    for (bool more = true; more;) {
+        more = false;
+        for (const std::string_view space : kWhiteSpace) {
+            if (text.starts_with(space)) {
+                text.remove_prefix(space.size());
+                more = true;
+            }
+            if (text.ends_with(space)) {
+                text.remove_suffix(space.size());
+                more = true;
+            }
+        }
+    }
+    return text;
+}
+
+// The Russian units and prefixes and the Latin they stand for, in the order
+// they are read: whole units first, so that the «м» of «Ом» is not milli.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kRussianWords = {{
+    {"Гц", "Hz"},
+    {"Ом", "\xCE\xA9"},
+    {"мк", "u"},
+    {"Ф", "F"},
+    {"к", "k"},
+    {"К", "k"},
+    {"М", "M"},
+    {"м", "m"},
+    {"н", "n"},
+    {"п", "p"},
+    {"Г", "G"},
+}};
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+}  // namespace
+
+std::optional<Notation> ParseNotation(std::string_view text, Kind kind, const Reading& reading) {
+    std::string latin(Trimmed(text));
+    if (reading.russian || reading.separator == ',') {
+        ReplaceAll(latin, ",", ".");
+    }
+    if (reading.russian) {
+        for (const auto& [russian, word] : kRussianWords) {
+            ReplaceAll(latin, russian, word);
+        }
+    }
+    return ParseNotation(latin, kind);
 }
 
 std::optional<Decimal> ParseNumber(std::string_view text) {

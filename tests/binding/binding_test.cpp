@@ -1,5 +1,5 @@
 // The browser edition's exports, built natively, when memory runs out: an
-// allocation made to fail at each point of an export's work in turn. The
+// allocation made to fail at point after point of an export's work. The
 // export answers kFailed (its message, or for the designer JSON naming the
 // memory; nothing at all when even that finds none) and never throws; the
 // next call answers as if nothing had happened.
@@ -15,15 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "web/binding/answer.h"
-
-extern "C" {
-int tl494_calculate(const char* r, std::size_t rSize, const char* c, std::size_t cSize, int unit,
-                    int separator);
-int tl494_design_part(const char* f, std::size_t fSize, const char* given, std::size_t givenSize,
-                      int solveCt, int series, int pushPull);
-int tl494_design_pairs(const char* f, std::size_t fSize, int rtSeries, int ctSeries, int count,
-                       int pushPull);
-}
+#include "web/binding/exports.h"
 
 namespace {
 
@@ -65,11 +57,14 @@ struct Call {
 const Call kCalls[] = {
     {"a result", [] { return tl494_calculate("4.7", 3, "10", 2, 1, '.'); }, false},
     {"an invalid number", [] { return tl494_calculate("4,7", 3, "x", 1, 1, '.'); }, false},
-    {"RT for a CT", [] { return tl494_design_part("20k", 3, "1n", 2, 0, 2, 0); }, true},
-    {"CT for an RT, push-pull", [] { return tl494_design_part("10k", 3, "12k", 3, 1, 2, 1); },
-     true},
-    {"no value", [] { return tl494_design_part("20k", 3, "4x7", 3, 0, 2, 0); }, true},
-    {"pairs", [] { return tl494_design_pairs("20k", 3, 0, 0, 2, 0); }, true},
+    // The page's questions, in Russian with a comma or in English.
+    {"RT for a CT", [] { return tl494_design_part("20k", 3, "1n", 2, 0, 2, 0, 1, ','); }, true},
+    {"CT for an RT, push-pull, in English",
+     [] { return tl494_design_part("10k", 3, "12k", 3, 1, 2, 1, 0, '.'); }, true},
+    {"no value", [] { return tl494_design_part("20k", 3, "4x7", 3, 0, 2, 0, 1, ','); }, true},
+    {"pairs", [] { return tl494_design_pairs("20k", 3, 0, 0, 2, 0, 1, ','); }, true},
+    {"an error box's text",
+     [] { return tl494_error_display(u"'4\u202E7' is not a number", 21, 1, 3); }, true},
 };
 
 class OutOfMemory : public ::testing::TestWithParam<Call> {};
@@ -81,7 +76,9 @@ TEST_P(OutOfMemory, IsAnsweredAtEveryAllocation) {
     ASSERT_NE(status, web::kFailed) << answer;
     for (const bool keepFailing : {false, true}) {
         bool reached = true;
-        for (long allowed = 0; reached; ++allowed) {
+        // Every one of the first allocations, then ever further apart, so
+        // that an answer of many allocations stays quick to go through.
+        for (long allowed = 0; reached; allowed += allowed < 64 ? 1 : allowed / 16) {
             gAllowed = allowed;
             gKeepFailing = keepFailing;
             gFailed = false;

@@ -1,32 +1,27 @@
 // A fuzz target for the browser edition's exports, built natively: the first
-// field picks the export, the rest are its texts and numbers (bytes). Nothing
-// escapes an export; each answers a known status (64 exactly for arguments
-// outside its contract); the calculator's results read back as numbers and
-// its invalid-number message quotes the text it refused, where it says; the
-// designer's answers are JSON objects, and every number in them reads back
-// as the double the design library gives for it (null where a double cannot
-// hold it).
+// field picks the export, the rest are its texts and numbers (bytes).
+// Nothing escapes an export; each answers a known status (64 exactly for
+// arguments outside its contract); the calculator's results read back as
+// numbers and its invalid-number message quotes the text it refused, where
+// it says; the designer's answers are JSON objects, a refusal with its
+// message, an answer with its blocks: a row for each value the design
+// library gives, each showing that value as the library writes it in the
+// language asked for; the error box's text keeps the message's words around
+// the quote.
 #include <nlohmann/json.hpp>
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "calc/calc.h"
+#include "design/answer.h"
 #include "design/design.h"
+#include "design/render.h"
 #include "fields.h"
 #include "web/binding/answer.h"
-
-extern "C" {
-int tl494_calculate(const char* r, std::size_t rSize, const char* c, std::size_t cSize, int unit,
-                    int separator);
-int tl494_design_part(const char* f, std::size_t fSize, const char* given, std::size_t givenSize,
-                      int solveCt, int series, int pushPull);
-int tl494_design_pairs(const char* f, std::size_t fSize, int rtSeries, int ctSeries, int count,
-                       int pushPull);
-}
+#include "web/binding/exports.h"
 
 namespace {
 
@@ -38,9 +33,8 @@ using nlohmann::json;
 constexpr design::Series kSeries[] = {design::Series::E6,  design::Series::E12,
                                       design::Series::E24, design::Series::E48,
                                       design::Series::E96, design::Series::E192};
-// The longest text the designer reads; its most products.
+// The longest text the designer reads.
 constexpr std::size_t kMaxTextBytes = 64;
-constexpr int kMaxCount = 20;
 
 std::string_view AnswerText() { return {tl494_answer_text(), tl494_answer_size()}; }
 
@@ -48,53 +42,55 @@ int Byte(std::string_view field) {
     return field.empty() ? 0 : static_cast<unsigned char>(field[0]);
 }
 
-// A number of the answer: the figure's double, or null beyond one.
-void Same(const json& number, const Figure& figure, const std::string& what) {
-    const auto expected = figure.Double();
-    if (!expected) {
-        fuzz::Check(number.is_null(), what + ": a number where a double cannot hold it");
-        return;
-    }
-    fuzz::Check(number.is_number() && number.get<double>() == *expected,
-                what + " does not read back as its double");
+// The renderer of the page's answers in the language and separator asked for.
+design::Renderer PageRenderer(int language, int separator) {
+    design::Style style;
+    style.language = language == 1 ? design::Language::Russian : design::Language::English;
+    style.separator = static_cast<char>(separator);
+    style.trueMinus = true;
+    style.quotes = design::Style::Quotes::Isolated;
+    return design::Renderer(style);
 }
 
-void SameCandidate(const json& sent, const design::Candidate& candidate, bool pushPull) {
-    Same(sent["rt"]["value"], Figure::Of(candidate.rt), "RT");
-    Same(sent["ct"]["value"], Figure::Of(candidate.ct), "CT");
-    Same(sent["frequency"]["value"], Figure::Of(candidate.frequency.nominal), "a frequency");
-    if (pushPull) {
-        Same(sent["output"]["value"], design::Halved(candidate.frequency.nominal),
-             "an output's frequency");
-    }
-    Same(sent["error"]["value"], candidate.error, "an error");
-    fuzz::Check(sent["alternatives"].size() == candidate.alternatives.size(),
-                "alternatives missing");
-    for (std::size_t i = 0; i < candidate.alternatives.size(); ++i) {
-        Same(sent["alternatives"][i]["rt"]["value"], Figure::Of(candidate.alternatives[i].rt),
-             "an alternative's RT");
-        Same(sent["alternatives"][i]["ct"]["value"], Figure::Of(candidate.alternatives[i].ct),
-             "an alternative's CT");
-    }
+// A row of the answer's table shows the candidate's value, frequency and
+// error, from `first` on.
+void SameRow(const json& row, const design::Candidate& candidate, const design::Renderer& r,
+             std::size_t first, Kind part) {
+    const json& cells = row["cells"];
+    fuzz::Check(cells.is_array() && cells.size() == first + 3, "a row without its cells");
+    const std::string value =
+        part == Kind::Capacitance ? r.Value(candidate.ct, part) : r.Value(candidate.rt, part);
+    fuzz::Check(cells[first]["text"] == value, "a row shows another value");
+    fuzz::Check(cells[first + 1]["text"] == r.Value(candidate.frequency.nominal, Kind::Frequency),
+                "a row shows another frequency");
+    fuzz::Check(cells[first + 2]["text"] == r.Percent(candidate.error),
+                "a row shows another error");
 }
 
-// The oscillator's frequency the designer solves for, as it reads the text.
-std::optional<Decimal> Target(std::string_view text, bool pushPull) {
-    const auto typed =
-        text.size() <= kMaxTextBytes ? design::ParseNotation(text, Kind::Frequency) : std::nullopt;
-    if (!typed) {
+// What the page reads of a text in the language and separator asked for.
+std::optional<design::Notation> Read(std::string_view text, Kind kind, int language,
+                                     int separator) {
+    if (text.size() > kMaxTextBytes) {
         return std::nullopt;
     }
-    return pushPull ? typed->value * Decimal("2", 0) : typed->value;
+    return design::ParseNotation(text, kind, {language == 1, static_cast<char>(separator)});
 }
 
-json Parsed(int status) {
-    fuzz::Check(status == web::kOk || status == web::kNotNotation ||
-                    status == web::kCannotCalculate || status == web::kFailed,
-                "a designer's status of " + std::to_string(status));
+// The designer's answer for its status: the page's blocks when it answered.
+std::optional<json> Parsed(int status) {
+    fuzz::Check(
+        status == web::kOk || status == web::kNotNotation || status == web::kCannotCalculate,
+        "a designer's status of " + std::to_string(status));
     const json answer = json::parse(AnswerText(), nullptr, false);
     fuzz::Check(answer.is_object(), "a designer's answer that is no JSON object");
-    fuzz::Check(status != web::kFailed, "the designer failed");
+    if (status != web::kOk) {
+        fuzz::Check(answer["message"].is_string() && !answer["message"].get<std::string>().empty(),
+                    "a refusal without its message");
+        return std::nullopt;
+    }
+    fuzz::Check(answer["lines"].is_array() && answer["rows"].is_array() &&
+                    answer["summary"].is_string() && answer["warnings"].is_array(),
+                "a page's answer without its blocks");
     return answer;
 }
 
@@ -132,33 +128,36 @@ void DesignPart(fuzz::Fields& fields) {
     const int solveCt = Byte(fields.Next()) % 3;
     const int series = Byte(fields.Next()) % 7;
     const bool pushPull = Byte(fields.Next()) % 2 == 1;
+    const int language = Byte(fields.Next()) % 3;
+    const int separator = Byte(fields.Next());
     const int status = tl494_design_part(f.data(), f.size(), given.data(), given.size(), solveCt,
-                                         series, pushPull ? 1 : 0);
-    const bool valid = solveCt < 2 && series < 6;
+                                         series, pushPull ? 1 : 0, language, separator);
+    const bool valid =
+        solveCt < 2 && series < 6 && language < 2 && separator > 0 && separator < 0x80;
     fuzz::Check((status == web::kBadCall) == !valid, "a bad call answered otherwise");
     if (!valid) {
         return;
     }
-    const json answer = Parsed(status);
-    if (status != web::kOk) {
+    const auto answer = Parsed(status);
+    if (!answer) {
         return;
     }
-    const auto target = Target(f, pushPull);
+    const Kind part = solveCt != 0 ? Kind::Capacitance : Kind::Resistance;
+    const auto wanted = Read(f, Kind::Frequency, language, separator);
     const auto other =
-        design::ParseNotation(given, solveCt != 0 ? Kind::Resistance : Kind::Capacitance);
-    fuzz::Check(target && other, "an answer for what is no value");
+        Read(given, solveCt != 0 ? Kind::Resistance : Kind::Capacitance, language, separator);
+    fuzz::Check(wanted && other, "an answer for what is no value");
+    const Decimal target = design::OscillatorFrequencyFor(wanted->value, pushPull);
     const auto constant = design::Constant::OnePointOne;
     const design::PartSolution solution =
-        solveCt != 0 ? design::SolveCt(*target, other->value, kSeries[series], constant, {})
-                     : design::SolveRt(*target, *other, kSeries[series], constant, {});
-    Same(answer["exact"]["value"], Figure::Of(solution.exact), "the exact value");
-    Same(answer["target"]["oscillator"]["value"], Figure::Of(*target), "the frequency wanted");
-    fuzz::Check(answer["preferred"] == solution.exactIsPreferred, "preferred, or not, wrongly");
-    const json& candidates = answer["candidates"];
-    fuzz::Check(candidates.size() == (solution.exactIsPreferred ? 1U : 2U), "candidates missing");
-    SameCandidate(candidates[0], solution.below, pushPull);
+        solveCt != 0 ? design::SolveCt(target, other->value, kSeries[series], constant, {})
+                     : design::SolveRt(target, *other, kSeries[series], constant, {});
+    const json& rows = (*answer)["rows"];
+    fuzz::Check(rows.size() == (solution.exactIsPreferred ? 1U : 2U), "rows missing");
+    const design::Renderer renderer = PageRenderer(language, separator);
+    SameRow(rows[0], solution.below, renderer, 1, part);
     if (!solution.exactIsPreferred) {
-        SameCandidate(candidates[1], solution.above, pushPull);
+        SameRow(rows[1], solution.above, renderer, 1, part);
     }
 }
 
@@ -166,45 +165,83 @@ void DesignPairs(fuzz::Fields& fields) {
     const std::string_view f = fields.Next();
     const int rtSeries = Byte(fields.Next()) % 7;
     const int ctSeries = Byte(fields.Next()) % 7;
-    const int count = Byte(fields.Next()) % (kMaxCount + 2);
+    const int count = Byte(fields.Next()) % 22;  // beyond the most products asked for too
     const bool pushPull = Byte(fields.Next()) % 2 == 1;
-    const int status =
-        tl494_design_pairs(f.data(), f.size(), rtSeries, ctSeries, count, pushPull ? 1 : 0);
-    const bool valid = rtSeries < 6 && ctSeries < 6 && count >= 1 && count <= kMaxCount;
+    const int language = Byte(fields.Next()) % 3;
+    const int separator = Byte(fields.Next());
+    const int status = tl494_design_pairs(f.data(), f.size(), rtSeries, ctSeries, count,
+                                          pushPull ? 1 : 0, language, separator);
+    const bool valid =
+        rtSeries < 6 && ctSeries < 6 && language < 2 && separator > 0 && separator < 0x80;
     fuzz::Check((status == web::kBadCall) == !valid, "a bad call answered otherwise");
     if (!valid) {
         return;
     }
-    const json answer = Parsed(status);
-    if (status != web::kOk) {
+    const auto answer = Parsed(status);
+    if (!answer) {
         return;
     }
-    const auto target = Target(f, pushPull);
-    fuzz::Check(target.has_value(), "an answer for what is no value");
+    const auto wanted = Read(f, Kind::Frequency, language, separator);
+    fuzz::Check(wanted.has_value(), "an answer for what is no value");
     design::PairSearch search;
     search.rtSeries = kSeries[rtSeries];
     search.ctSeries = kSeries[ctSeries];
-    search.count = static_cast<std::size_t>(count);
-    const auto pairs = design::SolvePairs(*target, search, design::Constant::OnePointOne, {});
-    fuzz::Check(answer["pairs"].size() == pairs.size(), "pairs missing");
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        SameCandidate(answer["pairs"][i], pairs[i], pushPull);
+    if (count != 0) {
+        search.count = static_cast<std::size_t>(count);
     }
+    const auto pairs = design::SolvePairs(design::OscillatorFrequencyFor(wanted->value, pushPull),
+                                          search, design::Constant::OnePointOne, {});
+    const json& rows = (*answer)["rows"];
+    fuzz::Check(rows.size() == pairs.size(), "pairs missing");
+    const design::Renderer renderer = PageRenderer(language, separator);
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        fuzz::Check(rows[i]["cells"][1]["text"] == renderer.Value(pairs[i].rt, Kind::Resistance),
+                    "a pair shows another RT");
+        SameRow(rows[i], pairs[i], renderer, 2, Kind::Capacitance);
+        fuzz::Check(rows[i].contains("also") == !pairs[i].alternatives.empty(),
+                    "alternatives missing");
+    }
+}
+
+// A message of the fuzz's text quoting its middle third.
+void ErrorDisplay(fuzz::Fields& fields) {
+    const std::string_view text = fields.Next();
+    std::u16string message;
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2) {  // any code units, lone surrogates too
+        message += static_cast<char16_t>(static_cast<unsigned char>(text[i]) |
+                                         static_cast<unsigned char>(text[i + 1]) << 8);
+    }
+    const std::size_t at = message.size() / 3;
+    const std::size_t length = message.size() / 3;
+    const std::u16string before = u"the words before '";
+    const std::u16string after = u"' and after";
+    const std::u16string whole = before + message + after;
+    const int status = tl494_error_display(whole.data(), whole.size(), before.size() + at, length);
+    fuzz::Check(status == web::kOk, "an error box's text not answered");
+    const json answer = json::parse(AnswerText(), nullptr, false);
+    fuzz::Check(answer.is_object() && answer["shown"].is_string(),
+                "an error box's text that is no JSON object");
+    const std::string shown = answer["shown"];
+    fuzz::Check(shown.starts_with("the words before '") && shown.ends_with("' and after."),
+                "the message's own words are not around the quote");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Fields fields(data, size);
-    switch (fields.Choice(3)) {
+    switch (fields.Choice(4)) {
         case 0:
             Calculate(fields);
             break;
         case 1:
             DesignPart(fields);
             break;
-        default:
+        case 2:
             DesignPairs(fields);
+            break;
+        default:
+            ErrorDisplay(fields);
             break;
     }
     return 0;

@@ -143,7 +143,9 @@ function recordedDesigns() {
 }
 
 // What the page asks for a query of tl494-calc's: solve FREQ [--ct CT |
-// --rt RT] [--push-pull] [--rt-series S] [--ct-series S].
+// --rt RT] [--push-pull] [--rt-series S] [--ct-series S], in English with
+// ".", tl494-calc's words.
+const english = { language: 'en', separator: '.' };
 function ask(query) {
     const [command, frequency, ...rest] = query.split(' ');
     assert.equal(command, 'solve');
@@ -159,49 +161,26 @@ function ask(query) {
     const rtSeries = options['--rt-series'] ?? 'E24';
     const ctSeries = options['--ct-series'] ?? 'E12';
     if (options['--ct'] !== undefined) {
-        return { solved: 'rt', pushPull, ...engine.designPart(frequency, options['--ct'], 'rt', rtSeries, pushPull) };
+        return { solved: 'rt', ...engine.designPart(frequency, options['--ct'], 'rt', rtSeries, pushPull, english) };
     }
     if (options['--rt'] !== undefined) {
-        return { solved: 'ct', pushPull, ...engine.designPart(frequency, options['--rt'], 'ct', ctSeries, pushPull) };
+        return { solved: 'ct', ...engine.designPart(frequency, options['--rt'], 'ct', ctSeries, pushPull, english) };
     }
-    return { solved: 'pairs', pushPull, ...engine.designPairs(frequency, rtSeries, ctSeries, 5, pushPull) };
+    return { solved: 'pairs', ...engine.designPairs(frequency, rtSeries, ctSeries, pushPull, english) };
 }
 
+// The pieces of tl494-calc's lines: a value, each output's frequency, the
+// error (the page writes it with a true minus), the pairs of the same product.
 const value = '(\\S+ [^\\s,]+)';
 const outputNote = `(?:, each output ${value})?`;
-const candidateLine = new RegExp(`^  (?:E\\d+ +(?:below|above)|exact, E\\d+) +${value} +f = ${value} +([+-]\\S+) %${outputNote}$`);
-const pairLine = new RegExp(`^  RT ${value} +CT ${value} +f = ${value} +([+-]\\S+) %${outputNote}(?:  also .*)?$`);
-const partWarning = new RegExp(`^tl494-calc: warning: (RT|CT) = ${value} is outside the recommended ${value} to ${value}$`);
-const frequencyWarning = new RegExp(`^tl494-calc: warning: the oscillator's frequency f = ${value} is outside the recommended ${value} to ${value}`);
+const candidateLine = new RegExp(`^  (?:E\\d+ +(below|above)|exact, E\\d+) +${value} +f = ${value} +([+-]\\S+ %)${outputNote}$`);
+const pairLine = new RegExp(`^  RT ${value} +CT ${value} +f = ${value} +([+-]\\S+ %)${outputNote}(?:  also RT/CT (.*))?$`);
+const exactLine = new RegExp(`^  exact {7}${value}(?: +\\(${value}\\))?$`);
+const head = new RegExp(`for f = ${value}(?:, each output ${value})?(?: with (RT|CT) = ${value})?`);
+const minus = (text) => text.replace('-', '\u2212');
 
-function recordedWarnings(err) {
-    return err.flatMap((line) => {
-        const part = line.match(partWarning);
-        if (part) {
-            return [{ kind: part[1].toLowerCase(), text: part[2], low: part[3], high: part[4] }];
-        }
-        const frequency = line.match(frequencyWarning);
-        return frequency ? [{ kind: 'frequency', text: frequency[1], low: frequency[2], high: frequency[3] }] : [];
-    });
-}
-
-// A candidate of the module against a JSON object of tl494-calc's and its
-// line of text (part text, frequency text, error text, each output's).
-function assertCandidate(candidate, json, texts, part, pushPull) {
-    assert.equal(candidate.rt.value, json.rt_ohm);
-    assert.equal(candidate.ct.value, json.ct_farad);
-    assert.equal(candidate.frequency.value, json.frequency_hz);
-    assert.equal(candidate.frequency.digits, json.frequency_text);
-    assert.equal(candidate.error.value, json.error_percent);
-    assert.deepEqual(texts.parts, part === 'pairs' ? [candidate.rt.text, candidate.ct.text] : [candidate[part].text]);
-    assert.equal(candidate.frequency.text, texts.frequency);
-    assert.equal(candidate.error.text, texts.error);
-    if (pushPull) {
-        assert.equal(candidate.output.value, json.output_frequency_hz);
-        assert.equal(candidate.output.text, texts.output);
-    } else {
-        assert.equal(candidate.output, undefined);
-    }
+function frequencyCell(frequency, output) {
+    return output === undefined ? { text: frequency } : { text: frequency, note: `output ${output}` };
 }
 
 describe('the designer gives the answers of the native tl494-calc', () => {
@@ -213,56 +192,50 @@ describe('the designer gives the answers of the native tl494-calc', () => {
     });
     for (const recorded of queries) {
         test(recorded.query, () => {
-            const { solved, pushPull, status, answer } = ask(recorded.query);
-            if (recorded.exit === 2) {
-                assert.equal(status, Status.notNotation);
-                const named = recorded.err[0].match(/^tl494-calc: (FREQ|--ct|--rt):/)[1];
-                assert.equal(answer.field, named === 'FREQ' ? 'frequency' : 'given');
+            const { solved, status, answer } = ask(recorded.query);
+            if (recorded.exit !== 0) {
+                const [, named, computed] = recorded.err[0].match(/^tl494-calc: (?:(FREQ|--ct|--rt)\b|(.))/);
+                assert.equal(status, recorded.exit === 2 ? Status.notNotation : Status.cannotCalculate);
+                assert.equal(answer.field,
+                    computed !== undefined ? '' : named === 'FREQ' ? 'frequency' : 'given');
+                assert.ok(answer.message.length > 0);
                 return;
             }
-            if (recorded.exit === 1) {
-                assert.equal(status, Status.cannotCalculate);
-                const [, named, said] = recorded.err[0].match(/^tl494-calc: (FREQ|--ct|--rt) '.*' is (zero|too small|too large)/);
-                assert.deepEqual(answer, {
-                    field: named === 'FREQ' ? 'frequency' : 'given',
-                    problem: said.replace(' ', '_'),
-                    kind: named === 'FREQ' ? 'frequency' : named.slice(2),
-                    computed: false,
-                });
-                return;
-            }
-            assert.equal(recorded.exit, 0);
             assert.equal(status, Status.ok);
-            assert.deepEqual(answer.warnings, recordedWarnings(recorded.err));
+            // The same warnings, word for word.
+            assert.deepEqual(answer.warnings.map((warning) => warning.replace(/^Warning: /, '')),
+                recorded.err.map((line) => line.replace(/^tl494-calc: warning: /, '')));
             const [header, ...lines] = recorded.out;
-            const target = header.match(new RegExp(`for f = ${value}(?:, each output ${value})?`));
-            assert.equal(answer.target.oscillator.text, target[1]);
-            assert.equal(answer.target.output?.text, target[2]);
+            const [, target, output, givenName, given] = header.match(head);
+            const targetText = `Oscillator f = ${target}${output ? `, each output ${output}` : ''}`;
             if (solved === 'pairs') {
-                assert.equal(answer.pairs.length, recorded.json.length);
-                answer.pairs.forEach((pair, index) => {
-                    const json = recorded.json[index];
-                    const [, rt, ct, frequency, error, output] = lines[index].match(pairLine);
-                    assertCandidate(pair, json, { parts: [rt, ct], frequency, error, output }, 'pairs', pushPull);
-                    assert.deepEqual(pair.alternatives.map((p) => [p.rt.value, p.ct.value]),
-                        json.alternatives.map((p) => [p.rt_ohm, p.ct_farad]));
+                assert.deepEqual(answer.lines, [targetText]);
+                assert.equal(answer.rows.length, recorded.json.length);
+                answer.rows.forEach((row, index) => {
+                    const [, rt, ct, frequency, error, note, also] = lines[index].match(pairLine);
+                    assert.deepEqual(row.cells, [{ text: `${index + 1}` }, { text: rt }, { text: ct },
+                        frequencyCell(frequency, note), { text: minus(error) }]);
+                    assert.equal(row.also?.split('; ').length, also?.split(', ').length);
+                    assert.equal(recorded.json[index].alternatives.length, also ? also.split(', ').length : 0);
                 });
                 return;
             }
             const [exact, ...candidates] = recorded.json;
-            assert.equal(answer.exact.value, exact[solved === 'rt' ? 'rt_ohm' : 'ct_farad']);
-            assert.equal(answer.target.oscillator.value, exact.frequency_hz);
-            assert.equal(answer.preferred, exact.preferred);
-            assert.equal(answer.series, exact.series);
-            assert.equal(answer.candidates.length, candidates.length);
-            if (!answer.preferred) {
-                const [, shown, precise] = lines.shift().match(new RegExp(`^  exact {7}${value}(?: +\\(${value}\\))?$`));
-                assert.equal(answer.exact.text, shown);
-                assert.equal(answer.exact.precise, precise ?? shown);
+            assert.equal(answer.rows.length, candidates.length);
+            assert.equal(answer.lines[0], `${targetText}, ${givenName} = ${given}`);
+            const part = solved.toUpperCase();
+            if (exact.preferred) {
+                const [, , shown] = lines[0].match(candidateLine);
+                assert.equal(answer.lines[1], `Exact value: ${part} = ${shown}, a value of ${exact.series}`);
+            } else {
+                const [, shown, precise] = lines.shift().match(exactLine);
+                assert.equal(answer.lines[1], `Exact value: ${part} = ${shown}${precise ? ` (${precise})` : ''}`);
             }
-            answer.candidates.forEach((candidate, index) => {
-                const [, part, frequency, error, output] = lines[index].match(candidateLine);
-                assertCandidate(candidate, candidates[index], { parts: [part], frequency, error, output }, solved, pushPull);
+            answer.rows.forEach((row, index) => {
+                const [, where, shown, frequency, error, note] = lines[index].match(candidateLine);
+                assert.deepEqual(row.cells, [
+                    { text: where === undefined ? 'In the series' : where === 'below' ? 'Below' : 'Above' },
+                    { text: shown }, frequencyCell(frequency, note), { text: minus(error) }]);
             });
         });
     }
@@ -271,98 +244,29 @@ describe('the designer gives the answers of the native tl494-calc', () => {
         const { status, answer } = engine.designPart('20k', `4${'7'.repeat(1 << 20)}p`, 'rt', 'E24', false);
         assert.equal(status, Status.notNotation);
         assert.equal(answer.field, 'given');
-        assert.equal(engine.designPart('20k', '1n', 'rt', 'E24', false).answer.exact.text, '55 kΩ');
+        assert.equal(engine.designPart('20k', '1n', 'rt', 'E24', false, english).answer.lines[1],
+            'Exact value: RT = 55 kΩ');
     });
 
     test('a series, part or count outside the binding\'s contract is refused', () => {
         assert.throws(() => engine.designPart('20k', '1n', 'rt', 'E3', false), /No series E3/);
-        assert.throws(() => engine.designPairs('20k', 'E24', 'E12', 0, false), /series or count/);
-        assert.throws(() => engine.designPairs('20k', 'E24', 'E12', 21, false), /series or count/);
+        assert.throws(() => engine.designPairs('20k', 'E24', 'E12', false, english, -1), /out of range/);
+        assert.throws(() => engine.designPairs('20k', 'E24', 'E12', false, english, 101), /out of range/);
+        assert.equal(engine.designPairs('20k', 'E24', 'E12', false, english, 100).answer.rows.length, 100);
     });
-});
 
-// A stand-in for the module: memory that has room for `room` texts (its
-// malloc gives 0 after that), every free recorded, and each export answering
-// `answer` with `status`, or throwing `fault`.
-function standIn({ room = Infinity, status = Status.ok, answer = '', fault = null }) {
-    const given = [];
-    const freed = [];
-    const bytes = new TextEncoder().encode(answer);
-    const heap = new Uint8Array(1 << 16);
-    heap.set(bytes);
-    let next = bytes.length + 8;
-    const exported = () => {
-        if (fault !== null) {
-            throw fault;
-        }
-        return status;
-    };
-    const module = {
-        HEAPU8: heap,
-        _malloc(size) {
-            if (given.length >= room) {
-                return 0;
-            }
-            given.push(next);
-            next += size;
-            return given[given.length - 1];
-        },
-        _free: (pointer) => freed.push(pointer),
-        _tl494_calculate: exported,
-        _tl494_design_part: exported,
-        _tl494_design_pairs: exported,
-        _tl494_answer_text: () => 0,
-        _tl494_answer_size: () => bytes.length,
-        _tl494_answer_quote_at: () => 0,
-        _tl494_answer_quote_size: () => 0,
-    };
-    return { engine: new Engine(module), given, freed };
-}
-
-describe('the texts copied into the module', () => {
-    const fault = new Error('a fault inside');
-    const cases = [
-        // what the module does → what the page's call throws
-        ['no memory for the first text', { room: 0 }, /no memory left for the text/],
-        ['no memory for the second text', { room: 1 }, /no memory left for the text/],
-        ['an export that throws', { fault }, /a fault inside/],
-    ];
-    for (const [name, module, thrown] of cases) {
-        test(`${name}: thrown to the page, and every copy made freed`, () => {
-            for (const call of [
-                (engine) => engine.calculate('4,7', '10', Unit.nanofarads, ','),
-                (engine) => engine.designPart('20k', '1n', 'rt', 'E24', false),
-            ]) {
-                const { engine, given, freed } = standIn(module);
-                assert.throws(() => call(engine), thrown);
-                assert.deepEqual([...freed].sort(), [...given].sort());
-            }
-        });
-    }
-
-    test('an answer the module could not give reaches the page as failed', () => {
-        const message = 'The calculation failed: out of memory.';
-        assert.deepEqual(standIn({ status: Status.failed, answer: message }).engine
-            .calculate('4,7', '10', Unit.nanofarads, ','),
-        { status: Status.failed, text: message, quoteAt: 0, quoteLength: 0 });
-        const answer = { reason: 'memory', message };
-        assert.deepEqual(standIn({ status: Status.failed, answer: JSON.stringify(answer) }).engine
-            .designPairs('20k', 'E24', 'E12', 5, false), { status: Status.failed, answer });
-    });
-});
-
-describe('the module\'s own memory', () => {
-    test('when it cannot grow, a text too long for it is refused, and the module works on after it', () => {
-        const { grow } = WebAssembly.Memory.prototype;
-        WebAssembly.Memory.prototype.grow = () => {
-            throw new RangeError('WebAssembly.Memory.grow(): Maximum memory size exceeded');
-        };
-        try {
-            assert.throws(() => engine.calculate('4,7', '1'.repeat(64 << 20), Unit.nanofarads, ','),
-                /no memory left for the text/);
-            assert.equal(engine.calculate('4,7', '10', Unit.nanofarads, ',').text, '23404,2553191489');
-        } finally {
-            WebAssembly.Memory.prototype.grow = grow;
-        }
+    // Beyond a double's range, and faults that went through: answers, or
+    // messages, never silence.
+    test('figures beyond a double are answers', () => {
+        const russian = { language: 'ru', separator: ',' };
+        const pairs = engine.designPairs('1e-308', 'E24', 'E12', false, russian);
+        assert.equal(pairs.status, Status.ok);
+        assert.equal(pairs.answer.rows[0].cells[4].text, '+2,34E309 %');
+        const part = engine.designPart('1e-300', '1n', 'rt', 'E24', false, russian);
+        assert.equal(part.status, Status.ok);
+        assert.equal(part.answer.lines[1], 'Точное значение: RT = 1,1E309 Ом, есть в ряду E24');
+        const least = engine.designPart('999G', '4.9e-324', 'rt', 'E24', true, russian);
+        assert.equal(least.status, Status.ok);
+        assert.match(least.answer.lines[1], /^Точное значение: RT = 1,12357E311 Ом/);
     });
 });

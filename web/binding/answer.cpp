@@ -1,10 +1,12 @@
 #include "web/binding/answer.h"
 
-#include "web/binding/export.h"
-
 #include <exception>
 #include <new>
 #include <utility>
+
+#include "design/json.h"
+#include "design/render.h"
+#include "web/binding/export.h"
 
 namespace web {
 namespace {
@@ -24,7 +26,7 @@ int Answer(int status, std::string text, std::size_t quoteAt, std::size_t quoteS
     return status;
 }
 
-int Failed(Form form) noexcept {
+int Failed(Form form, bool russian) noexcept {
     bool memory = false;
     try {
         throw;
@@ -35,12 +37,17 @@ int Failed(Form form) noexcept {
     // The last answer's memory goes first: it may be what is missing.
     gAnswer = Stored{};
     try {
-        const std::string message = memory ? "The calculation failed: out of memory."
-                                           : "The calculation failed: an internal error.";
-        gAnswer.text = form == Form::Text
-                           ? message
-                           : std::string(R"({"reason":")") + (memory ? "memory" : "internal") +
-                                 R"(","message":")" + message + R"("})";
+        design::Style style;
+        style.language = russian ? design::Language::Russian : design::Language::English;
+        const std::string message = design::Renderer(style).Failed(memory);
+        if (form == Form::Text) {
+            gAnswer.text = message;
+        } else {
+            design::Json answer = design::Json::Object();
+            answer.Set("reason", memory ? "memory" : "internal");
+            answer.Set("message", message);
+            gAnswer.text = answer.Dump();
+        }
     } catch (...) {
         gAnswer.text.clear();
     }

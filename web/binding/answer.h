@@ -40,18 +40,19 @@ int Answer(int status, std::string text, std::size_t quoteAt = 0, std::size_t qu
 enum class Form { Text, Json };
 
 // Makes the answer kFailed for the exception in flight (call it in a catch
-// block) and returns kFailed. Never throws: when even the message finds no
-// memory, the answer is empty and the status says it all.
-int Failed(Form form) noexcept;
+// block), in Russian or English, and returns kFailed. Never throws: when
+// even the message finds no memory, the answer is empty and the status says
+// it all.
+int Failed(Form form, bool russian) noexcept;
 
 // `body()`, an export's work, with whatever it throws answered by Failed:
 // nothing crosses into the page but a status and its answer.
 template <typename Body>
-int Guarded(Form form, Body body) noexcept {
+int Guarded(Form form, bool russian, Body body) noexcept {
     try {
         return body();
     } catch (...) {
-        return Failed(form);
+        return Failed(form, russian);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "web/binding/export.h"
+#include "web/binding/exports.h"
 
 #include "calc/calc.h"
 #include "web/binding/answer.h"
@@ -29,7 +30,7 @@ extern "C" {
 // or 2 (µF, nF, pF); `separator` is one ASCII character.
 EMSCRIPTEN_KEEPALIVE int tl494_calculate(const char* r, std::size_t rSize, const char* c,
                                          std::size_t cSize, int unit, int separator) {
-    return web::Guarded(web::Form::Text, [&] {
+    return web::Guarded(web::Form::Text, false, [&] {
         if (unit < 0 || unit >= static_cast<int>(std::size(kUnits)) || separator <= 0 ||
             separator > 0x7F) {
             return web::Answer(web::kBadCall, "tl494_calculate: unit or separator out of range");

@@ -4,9 +4,9 @@
 // into F, and an error goes to the error box with the last result kept (a
 // fault of the page's own code too). Nothing happens while no unit is chosen.
 import { Status } from './engine.js';
-import { faultMessage } from './error_text.js';
 import { browserDecimalSeparator } from './number_locale.js';
 import { keepFirstLineOnPaste } from './paste.js';
+import { faultMessage, resultAnnouncement } from './strings.js';
 
 export class Calculator {
     #form;
@@ -50,16 +50,17 @@ export class Calculator {
             // program's follows the locale, also when it changes.
             answer = this.#engine.calculate(elements.resistance.value,
                 elements.capacitance.value, Number(checked.value), browserDecimalSeparator());
+            if (answer.status !== Status.ok) {
+                this.#dialogs.showError(this.#engine.errorDisplay(answer.text, answer.quoteAt,
+                    answer.quoteLength));
+                return;
+            }
         } catch (error) {
-            this.#dialogs.showError({ text: faultMessage(error) });
-            return;
-        }
-        if (answer.status !== Status.ok) {
-            this.#dialogs.showError(answer);
+            this.#dialogs.showMessage(faultMessage(error));
             return;
         }
         elements.frequency.value = answer.text;
         elements.frequency.setSelectionRange(0, 0);  // a long result shows its first digits
-        this.#dialogs.announce(`F = ${answer.text} Гц`);
+        this.#dialogs.announce(resultAnnouncement(answer.text));
     }
 }

@@ -1,22 +1,15 @@
 // The parts designer's section: for a wanted frequency (the oscillator's, or
 // each output's in push-pull mode) the other part for an RT or a CT given,
 // with the nearest preferred values below and above and what they give, or
-// the best pairs inside the recommended ranges. Values are typed as on a
-// schematic; a value that is not one, or that the calculation cannot take,
-// is said under the form and its field marked, and so is an answer the
-// calculation could not give or a fault of the page's own code; values
-// outside the recommended ranges are warned about beside the results. Every
-// text the page writes goes in as text, never as markup.
+// the best pairs inside the recommended ranges. The engine reads what is
+// typed and words every answer and message in the page's language; the
+// section lays its blocks out (sentences, a table, warnings), marks the field
+// a message is about, and says the answer on the status line. Every text goes
+// in as text, never as markup.
 import { Status } from './engine.js';
-import {
-    failureMessage, notationMessage, notationOf, percentText, problemMessage, russianValue, warningText,
-} from './design_text.js';
-import { faultMessage } from './error_text.js';
 import { browserDecimalSeparator } from './number_locale.js';
 import { keepFirstLineOnPaste } from './paste.js';
-
-// How many RC products the pairs show.
-const pairCount = 5;
+import { faultMessage, language } from './strings.js';
 
 export class Designer {
     #form;
@@ -24,7 +17,6 @@ export class Designer {
     #error;
     #result;
     #engine = null;
-    #separator = '.';  // the browser language's, for the answer being written
 
     // `section`: the designer's <section>; `dialogs`: the page's Dialogs
     // (for its status line).
@@ -65,31 +57,19 @@ export class Designer {
     }
 
     #design() {
-        this.#separator = browserDecimalSeparator();
         const elements = this.#form.elements;
         const solve = elements.solve.value;
         const pushPull = elements.pushPull.checked;
-        const frequency = elements.frequency.value;
         const given = solve === 'rt' ? elements.ct : elements.rt;
+        const style = { language, separator: browserDecimalSeparator() };
         const { status, answer } = solve === 'pairs'
-            ? this.#engine.designPairs(notationOf(frequency), elements.rtSeries.value,
-                elements.ctSeries.value, pairCount, pushPull)
-            : this.#engine.designPart(notationOf(frequency), notationOf(given.value), solve,
-                solve === 'rt' ? elements.rtSeries.value : elements.ctSeries.value, pushPull);
-        if (status === Status.notNotation) {
-            const field = answer.field === 'frequency' ? elements.frequency : given;
-            const kind = answer.field === 'frequency' ? 'frequency' : solve === 'rt' ? 'ct' : 'rt';
-            this.#fail(notationMessage(kind, field.value), field);
-            return;
-        }
-        if (status === Status.cannotCalculate) {
-            const field = answer.field === 'frequency' ? elements.frequency
-                : answer.field === 'given' ? given : null;
-            this.#fail(problemMessage(answer), field);
-            return;
-        }
-        if (status === Status.failed) {
-            this.#fail(failureMessage(answer), null);
+            ? this.#engine.designPairs(elements.frequency.value, elements.rtSeries.value,
+                elements.ctSeries.value, pushPull, style)
+            : this.#engine.designPart(elements.frequency.value, given.value, solve,
+                solve === 'rt' ? elements.rtSeries.value : elements.ctSeries.value, pushPull, style);
+        if (status !== Status.ok) {
+            const field = { frequency: elements.frequency, given }[answer.field] ?? null;
+            this.#fail(answer.message, field);
             return;
         }
         for (const input of [elements.frequency, elements.ct, elements.rt]) {
@@ -97,15 +77,9 @@ export class Designer {
         }
         this.#error.hidden = true;
         this.#error.textContent = '';
-        const shown = solve === 'pairs' ? this.#pairs(answer, pushPull) : this.#part(answer, pushPull);
-        this.#result.replaceChildren(...shown.nodes);
+        this.#result.replaceChildren(...blocks(answer));
         this.#result.hidden = false;
-        this.#dialogs.announce(shown.summary);
-    }
-
-    // A value of the library in Russian.
-    #value(text) {
-        return russianValue(text, this.#separator);
+        this.#dialogs.announce(answer.summary);
     }
 
     #fail(message, field) {
@@ -125,111 +99,53 @@ export class Designer {
             element.hidden = !element.dataset.for.split(' ').includes(solve);
         }
     }
+}
 
-    // The frequency of a candidate: the oscillator's, and each output's below
-    // it in push-pull mode.
-    #frequencyCell(candidate) {
-        const cell = element('td', this.#value(candidate.frequency.text));
-        if (candidate.output) {
-            cell.append(element('span', `выход ${this.#value(candidate.output.text)}`, 'note'));
-        }
-        return cell;
+// The engine's answer laid out: its sentences, its table (each row's first
+// cell its head, a cell's note under it, a row's «also» in a row of its own
+// under it) and its warnings.
+function blocks(answer) {
+    const nodes = answer.lines.map((line) => element('p', line));
+    const table = element('table', null, 'design-table');
+    table.append(element('caption', answer.caption));
+    const head = element('thead');
+    const headRow = element('tr');
+    for (const name of answer.head) {
+        const cell = element('th', name);
+        cell.scope = 'col';
+        headRow.append(cell);
     }
-
-    // The heading line of a result: the oscillator's frequency, and each
-    // output's in push-pull mode.
-    #targetText(answer, pushPull) {
-        const oscillator = `f генератора = ${this.#value(answer.target.oscillator.text)}`;
-        if (!pushPull) {
-            return oscillator;
+    head.append(headRow);
+    table.append(head);
+    const body = element('tbody');
+    for (const row of answer.rows) {
+        const line = element('tr');
+        row.cells.forEach((cell, index) => {
+            const made = element(index === 0 ? 'th' : 'td', cell.text);
+            if (cell.note !== undefined) {
+                made.append(element('span', cell.note, 'note'));
+            }
+            line.append(made);
+        });
+        body.append(line);
+        if (row.also !== undefined) {
+            const also = element('td', row.also, 'note');
+            also.colSpan = row.cells.length - 1;
+            const alsoRow = element('tr', null, 'also');
+            alsoRow.append(element('td'), also);
+            body.append(alsoRow);
         }
-        return `${oscillator}, каждого выхода — ${this.#value(answer.target.output.text)}`;
     }
-
-    #warnings(answer, pushPull) {
-        if (answer.warnings.length === 0) {
-            return [];
-        }
+    table.append(body);
+    nodes.push(table);
+    if (answer.warnings.length > 0) {
         const list = element('ul', null, 'warnings');
         for (const warning of answer.warnings) {
-            list.append(element('li', `Внимание: ${warningText(warning, this.#separator,
-                { solved: warning.kind === answer.part, pushPull })}`));
+            list.append(element('li', warning));
         }
-        return [list];
+        nodes.push(list);
     }
-
-    #part(answer, pushPull) {
-        const part = answer.part === 'rt' ? 'RT' : 'CT';
-        const given = answer.part === 'rt' ? 'CT' : 'RT';
-        const givenValue = answer.candidates[0][answer.part === 'rt' ? 'ct' : 'rt'].text;
-        const exact = this.#value(answer.exact.text);
-        const precise = this.#value(answer.exact.precise);
-        const lines = [
-            element('p', `${this.#targetText(answer, pushPull)}, ${given} = ${this.#value(givenValue)}`),
-            element('p', `Точное значение: ${part} = ${exact}${precise === exact ? '' : ` (${precise})`}${
-                answer.preferred ? `, есть в ряду ${answer.series}` : ''}`),
-        ];
-        const table = element('table', null, 'design-table');
-        table.append(element('caption', `Ближайшие номиналы ряда ${answer.series}`));
-        table.append(headRow([answer.series, part, 'f', 'Ошибка']));
-        const body = element('tbody');
-        const where = answer.preferred ? ['Номинал'] : ['Меньше', 'Больше'];
-        const said = [];
-        answer.candidates.forEach((candidate, index) => {
-            const value = this.#value(candidate[answer.part].text);
-            const error = percentText(candidate.error.text, this.#separator);
-            const row = element('tr');
-            row.append(element('th', where[index]), element('td', value),
-                this.#frequencyCell(candidate), element('td', error));
-            body.append(row);
-            said.push(`${where[index].toLowerCase()} ${value}: ${this.#value(candidate.frequency.text)}, ошибка ${error}`);
-        });
-        table.append(body);
-        return {
-            nodes: [...lines, table, ...this.#warnings(answer, pushPull)],
-            summary: `${part} = ${exact}; ряд ${answer.series}: ${said.join('; ')}.`,
-        };
-    }
-
-    #pairs(answer, pushPull) {
-        const table = element('table', null, 'design-table');
-        table.append(element('caption',
-            `Лучшие пары: RT из ${answer.rtSeries}, CT из ${answer.ctSeries}, в рекомендуемых диапазонах`));
-        table.append(headRow(['№', 'RT', 'CT', 'f', 'Ошибка']));
-        const body = element('tbody');
-        const said = [];
-        answer.pairs.forEach((pair, index) => {
-            const rt = this.#value(pair.rt.text);
-            const ct = this.#value(pair.ct.text);
-            const error = percentText(pair.error.text, this.#separator);
-            const row = element('tr');
-            row.append(element('th', `${index + 1}`), element('td', rt), element('td', ct),
-                this.#frequencyCell(pair), element('td', error));
-            body.append(row);
-            if (pair.alternatives.length > 0) {
-                const also = element('td', `также ${pair.alternatives
-                    .map((parts) => `${this.#value(parts.rt.text)} / ${this.#value(parts.ct.text)}`)
-                    .join('; ')}`, 'note');
-                also.colSpan = 4;
-                const alsoRow = element('tr', null, 'also');
-                alsoRow.append(element('td'), also);
-                body.append(alsoRow);
-            }
-            said.push(`${rt} и ${ct}: ${this.#value(pair.frequency.text)}, ошибка ${error}`);
-        });
-        table.append(body);
-        const nodes = [element('p', this.#targetText(answer, pushPull))];
-        if (answer.pairs.length === 0) {
-            nodes.push(element('p', 'В рекомендуемых диапазонах нет номиналов этих рядов.'));
-        } else {
-            nodes.push(table);
-        }
-        return {
-            nodes: [...nodes, ...this.#warnings(answer, pushPull)],
-            summary: answer.pairs.length === 0 ? nodes[1].textContent
-                : `Лучшая пара: ${said[0]}. Всего пар: ${answer.pairs.length}.`,
-        };
-    }
+    return nodes;
 }
 
 // An element with `text` as its text (never parsed as markup) and a class.
@@ -242,16 +158,4 @@ function element(name, text = null, className = null) {
         made.className = className;
     }
     return made;
-}
-
-function headRow(names) {
-    const head = element('thead');
-    const row = element('tr');
-    for (const name of names) {
-        const cell = element('th', name);
-        cell.scope = 'col';
-        row.append(cell);
-    }
-    head.append(row);
-    return head;
 }

@@ -4,8 +4,6 @@
 // A dialog is a <dialog> shown modally; its buttons marked data-closes close
 // it, Escape too, and afterwards the keyboard focus is back where it was.
 // Buttons marked data-opens="ID" open the dialog with that id.
-import { errorDisplay } from './error_text.js';
-
 export class Dialogs {
     #document;
     #status;
@@ -43,10 +41,10 @@ export class Dialogs {
         dialog.showModal();
     }
 
-    // Shows an error of the calculation (an Engine answer) in the error box
-    // captioned «TL494», and announces it.
-    showError({ text, quoteAt = 0, quoteLength = 0 }) {
-        const display = errorDisplay(text, quoteAt, quoteLength);
+    // Shows an error in the error box captioned «TL494», as the engine's
+    // errorDisplay gives it ({ shown, details, whole, complete }), and
+    // announces it.
+    showError(display) {
         this.#errorBox.querySelector('.error-text').textContent = display.shown;
         const details = this.#errorBox.querySelector('.error-details');
         details.hidden = display.complete;
@@ -54,6 +52,11 @@ export class Dialogs {
         details.querySelector('textarea').value = display.complete ? '' : display.details;
         this.announce(display.shown);
         this.open(this.#errorBox);
+    }
+
+    // Shows a message of the page's own, which quotes nothing, as it is.
+    showMessage(text) {
+        this.showError({ shown: text, details: text, whole: text, complete: true });
     }
 
     // Says `text` in the status line, which screen readers announce; a new

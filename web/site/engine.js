@@ -51,22 +51,51 @@ export class Engine {
     }
 
     // The designer (web/binding/design_exports.cpp): the part `solved` ('rt'
-    // or 'ct') for the frequency and the other part as typed in the notation
-    // of schematics, its nearest values in `series` (a name of seriesNames);
-    // the frequency is each output's when `pushPull`. Returns { status,
-    // answer }: the answer object the binding describes, parsed.
-    designPart(frequency, given, solved, series, pushPull) {
+    // or 'ct') for the frequency and the other part as typed, its nearest
+    // values in `series` (a name of seriesNames); the frequency is each
+    // output's when `pushPull`. What is typed is read, and the answer
+    // worded, as a page in `style`'s `language` ('ru' or 'en') with its
+    // `separator` has them. Returns { status, answer }: the answer object the
+    // binding describes, parsed.
+    designPart(frequency, given, solved, series, pushPull, style) {
         return this.#design((f, g) => this.#module._tl494_design_part(
             f.pointer, f.size, g.pointer, g.size, solved === 'ct' ? 1 : 0,
-            seriesIndex(series), pushPull ? 1 : 0), frequency, given);
+            seriesIndex(series), pushPull ? 1 : 0, ...styleArguments(style)), frequency, given);
     }
 
-    // The best `count` pairs for the frequency, RT and CT in their series
-    // inside the recommended ranges. Returns as designPart.
-    designPairs(frequency, rtSeries, ctSeries, count, pushPull) {
+    // The best pairs for the frequency (as many as the engine shows unless
+    // `count` says), RT and CT in their series inside the recommended
+    // ranges. Returns as designPart.
+    designPairs(frequency, rtSeries, ctSeries, pushPull, style, count = 0) {
         return this.#design((f) => this.#module._tl494_design_pairs(
             f.pointer, f.size, seriesIndex(rtSeries), seriesIndex(ctSeries), count,
-            pushPull ? 1 : 0), frequency);
+            pushPull ? 1 : 0, ...styleArguments(style)), frequency);
+    }
+
+    // What the error box shows for `message` quoting the user's text at
+    // [quoteAt, quoteAt + quoteLength): { shown, details, whole, complete },
+    // by the rules the desktop program's box follows (design/error_text.h).
+    errorDisplay(message, quoteAt = 0, quoteLength = 0) {
+        const m = this.#module;
+        const pointer = m._malloc(Math.max(message.length * 2, 2));
+        if (pointer === 0) {
+            throw new RangeError('The calculation has no memory left for the text.');
+        }
+        let status;
+        try {
+            const units = new Uint16Array(m.HEAPU8.buffer, pointer, message.length);
+            for (let i = 0; i < message.length; ++i) {
+                units[i] = message.charCodeAt(i);  // lone surrogates too, as typed
+            }
+            status = m._tl494_error_display(pointer, message.length, quoteAt, quoteLength);
+        } finally {
+            m._free(pointer);
+        }
+        const { text } = this.#answer(status);
+        if (status !== Status.ok) {
+            throw new Error(JSON.parse(text).message);
+        }
+        return JSON.parse(text);
     }
 
     #design(exported, ...texts) {
@@ -116,6 +145,11 @@ export class Engine {
         }
         return { status, text, quoteAt: before.length, quoteLength: quote.length };
     }
+}
+
+// The language and the separator, as the binding takes them.
+function styleArguments({ language = 'ru', separator = '.' } = {}) {
+    return [language === 'ru' ? 1 : 0, separator.charCodeAt(0)];
 }
 
 function seriesIndex(name) {

@@ -5,6 +5,7 @@ import { Designer } from './designer.js';
 import { Dialogs } from './dialogs.js';
 import { fetchEngineCode, startEngine } from './engine.js';
 import { browserDecimalSeparator } from './number_locale.js';
+import { loadFailedMessage } from './strings.js';
 
 const dialogs = new Dialogs(document);
 const calculator = new Calculator(document.getElementById('calculator'), dialogs);
@@ -35,7 +36,7 @@ loading.then((engine) => {
     designer.start(engine);
     performance.mark('tl494-ready');  // read by the benchmark
 }, (error) => {
-    dialogs.showError({ text: `Не удалось загрузить модуль расчёта: ${error}` });
+    dialogs.showMessage(loadFailedMessage(error));
 }).then(() => {
     if (!('serviceWorker' in navigator)) {
         return;
