@@ -218,7 +218,18 @@ void ErrorDisplay(fuzz::Fields& fields) {
     const std::u16string whole = before + message + after;
     const int status = tl494_error_display(whole.data(), whole.size(), before.size() + at, length);
     fuzz::Check(status == web::kOk, "an error box's text not answered");
-    const json answer = json::parse(AnswerText(), nullptr, false);
+    // A lone surrogate is written as its escape, which JSON allows and the
+    // page's JSON.parse gives back; nlohmann/json refuses it, so here it is
+    // read as U+FFFD (a pair of surrogates is never escaped).
+    std::string said(AnswerText());
+    for (std::size_t escape = said.find("\\ud"); escape != std::string::npos;
+         escape = said.find("\\ud", escape + 1)) {
+        if (escape + 6 <= said.size() &&
+            std::string_view("89abcdef").find(said[escape + 3]) != std::string_view::npos) {
+            said.replace(escape, 6, "\\ufffd");
+        }
+    }
+    const json answer = json::parse(said, nullptr, false);
     fuzz::Check(answer.is_object() && answer["shown"].is_string(),
                 "an error box's text that is no JSON object");
     const std::string shown = answer["shown"];
