@@ -25,6 +25,12 @@ if(NOT IS_DIRECTORY ${SITE} OR NOT EXISTS ${POLICY_HEADER})
     message(FATAL_ERROR "nginx.cmake: no folder ${SITE} or no ${POLICY_HEADER}; build the web preset first")
 endif()
 
+# Debian's Brotli module, where nginx's own modules are.
+find_file(BROTLI_MODULE ngx_http_brotli_static_module.so PATHS /usr/lib/nginx/modules NO_DEFAULT_PATH)
+if(NOT BROTLI_MODULE)
+    message(FATAL_ERROR "nginx.cmake: no ngx_http_brotli_static_module.so: bash tools/setup.sh web")
+endif()
+
 execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(uid STREQUAL "0")
     set(USER_LINE "user nobody nogroup;")

@@ -2,8 +2,9 @@
 # bundled script among them) and the module's code (WASM): templates (*.in)
 # filled in, the page given its Content-Security-Policy (POLICY, one directive
 # a line), the service worker given the list of files and a version that
-# changes with any of them, and a gzip copy of every file beside it for
-# servers that serve those (nginx's gzip_static does). The same policy goes
+# changes with any of them, and a gzip and a Brotli copy of every file
+# beside it for servers that serve those (nginx's gzip_static and
+# brotli_static do). The same policy goes
 # to POLICY_HEADER, outside the folder: the header that web/nginx.conf.in
 # includes.
 #   cmake -DSITE=... -DSOURCES=a;b -DWASM=.../tl494.wasm -DVERSION=0.1
@@ -78,16 +79,21 @@ foreach(template IN LISTS templates)
     endif()
 endforeach()
 
-# gzip -9 copies, kept only where they are smaller.
+# gzip -9 and Brotli (quality 11) copies, each kept only where it is smaller.
 file(GLOB names RELATIVE ${stage} ${stage}/*)
 foreach(name IN LISTS names)
     file(ARCHIVE_CREATE OUTPUT ${stage}/${name}.gz PATHS ${stage}/${name} FORMAT raw
          COMPRESSION GZip COMPRESSION_LEVEL 9)
+    execute_process(COMMAND ${BROTLI} --quality=11 --force --output=${stage}/${name}.br
+                            ${stage}/${name}
+                    COMMAND_ERROR_IS_FATAL ANY)
     file(SIZE ${stage}/${name} plain)
-    file(SIZE ${stage}/${name}.gz packed)
-    if(NOT packed LESS plain)
-        file(REMOVE ${stage}/${name}.gz)
-    endif()
+    foreach(copy gz br)
+        file(SIZE ${stage}/${name}.${copy} packed)
+        if(NOT packed LESS plain)
+            file(REMOVE ${stage}/${name}.${copy})
+        endif()
+    endforeach()
 endforeach()
 
 # Into place. The service worker comes last: a browser that finds the new one

@@ -1,6 +1,6 @@
 // The browser edition's benchmark, in headless chromium against the site as
-// nginx serves it with the project's configuration (gzip where the folder has
-// a .gz copy):
+// nginx serves it with the project's configuration (Brotli or gzip where the
+// folder has a .br or .gz copy):
 //   1. page weight: the bodies of everything a first visit loads, the service
 //      worker's own fetches included, as sent (compressed) and uncompressed;
 //   2. time to ready: from navigation start until the module is instantiated
@@ -103,7 +103,7 @@ for (const line of server.log().slice(logStart)) {
 }
 let sent = 0;
 let plain = 0;
-console.log('Page weight of a first visit (bodies as sent; gzip where the browser accepts it):');
+console.log('Page weight of a first visit (bodies as sent; Brotli or gzip where the browser accepts it):');
 for (const [name, entry] of [...loaded].sort()) {
     const size = statSync(join(folder, name)).size;
     console.log(`  ${name.padEnd(22)} ${String(entry.sent).padStart(6)} B sent (${entry.requests} requests), ` +

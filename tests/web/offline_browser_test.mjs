@@ -52,15 +52,17 @@ function rebuild(copy, mark, { keepDate = false } = {}) {
     const rebuilt = script.replace(/'[0-9a-f]{16}'/, `'${version}'`);
     assert.notEqual(rebuilt, script, 'sw.js has no version to change');
     writeFileSync(worker, rebuilt);
-    rmSync(`${style}.gz`, { force: true });  // the server would send the old one
-    rmSync(`${worker}.gz`, { force: true });
+    for (const copy of ['gz', 'br']) {  // the server would send the old ones
+        rmSync(`${style}.${copy}`, { force: true });
+        rmSync(`${worker}.${copy}`, { force: true });
+    }
 }
 
 // The addresses on the server of the files a copy keeps: each file of the
 // built site but the service worker itself, the page as its folder.
 function keptAddresses(folderAddress) {
     return readdirSync(siteDir)
-        .filter((name) => !name.endsWith('.gz') && name !== 'sw.js')
+        .filter((name) => !/\.(gz|br)$/.test(name) && name !== 'sw.js')
         .map((name) => (name === 'index.html' ? folderAddress : `${folderAddress}${name}`));
 }
 

@@ -203,26 +203,31 @@ test('a folder is not listed, and a missing file is 404', async () => {
     }
 });
 
-test('the .gz copy goes to a client that accepts gzip, and only to one', async () => {
+test('the .br copy goes to a client that accepts br, the .gz one to one that accepts gzip', async () => {
     const cases = [
-        ['gzip', true],
-        ['GZIP', true],
-        ['deflate, gzip', true],
-        ['gzip;q=0.5, br', true],
-        ['gzip;q=0', false],
-        ['gzip; q=0.000', false],
-        ['br', false],
-        ['identity', false],
-        [null, false],
+        // Accept-Encoding → the copy sent
+        ['gzip', 'gzip'],
+        ['GZIP', 'gzip'],
+        ['deflate, gzip', 'gzip'],
+        ['gzip;q=0.5, br', 'br'],
+        ['gzip, deflate, br, zstd', 'br'],
+        ['br', 'br'],
+        ['br;q=0, gzip', 'gzip'],
+        ['gzip;q=0', null],
+        ['gzip; q=0.000', null],
+        ['br;q=0', null],
+        ['identity', null],
+        [null, null],
     ];
     for (const name of ['app.js', 'tl494.wasm', 'index.html']) {
-        for (const [accepted, gzip] of cases) {
+        for (const [accepted, copy] of cases) {
             const response = await request(`/${name}`,
                 { headers: accepted === null ? {} : { 'Accept-Encoding': accepted } });
             const what = `${name} with Accept-Encoding: ${accepted}`;
             assert.equal(response.status, 200, what);
-            assert.equal(response.header('content-encoding'), gzip ? 'gzip' : undefined, what);
-            assert.ok(response.body.equals(file(gzip ? `${name}.gz` : name)), `${what}: the body`);
+            assert.equal(response.header('content-encoding'), copy ?? undefined, what);
+            const sent = { br: `${name}.br`, gzip: `${name}.gz` }[copy] ?? name;
+            assert.ok(response.body.equals(file(sent)), `${what}: the body`);
             assert.equal(response.declared, response.body.length, what);
             assert.match(response.header('vary') ?? '', /Accept-Encoding/, what);
         }
@@ -395,7 +400,8 @@ test('a folder rebuilt by web/site.cmake while served never sends a file half-wr
                 `-DSITE=${rebuilt}`, `-DSOURCES=${sources.join(';')}`, `-DWASM=${join(siteDir, 'tl494.wasm')}`,
                 '-DVERSION=0', '-DAUTHOR_ICQ=0', '-DAUTHOR_EMAIL=a@b',
                 `-DPOLICY=${join(sourceDir, 'web/site/content-security-policy.txt')}`,
-                `-DPOLICY_HEADER=${join(work, 'policy.conf')}`, '-P', join(sourceDir, 'web/site.cmake'),
+                `-DPOLICY_HEADER=${join(work, 'policy.conf')}`, `-DBROTLI=${process.env.TL494_BROTLI ?? 'brotli'}`,
+                '-P', join(sourceDir, 'web/site.cmake'),
             ], { stdio: ['ignore', 'ignore', 'pipe'] });
             let said = '';
             child.stderr.on('data', (text) => {
