@@ -210,6 +210,33 @@ describe('a calculation that gives no answer', () => {
         }));
 });
 
+// Values far from any part, whose figures lie beyond a double's range: an
+// answer each, its figures in scientific form, never silence. Worked out by
+// hand: 470 kΩ and 10 µF give 1,1 / 4,7 = 0,234043 Гц, which is 2,34 × 10^309 %
+// of 10^-308 Hz above it; 1,1 / (10^-300 × 10^-9) = 1,1 × 10^309 Ω; and
+// 1,1 / (2 × 999 × 10^9 × 4,9 × 10^-324) = 1,12357 × 10^311 Ω.
+describe('figures beyond a double', () => {
+    const cases = [
+        ['pairs for 1e-308 Hz', { solve: 'pairs', frequency: '1e-308' },
+            (state) => assert.deepEqual(state.rows[0].slice(0, 3).concat(state.rows[0][4]),
+                ['1', '470 кОм', '10 мкФ', '+2,34E309 %'])],
+        ['RT for 1e-300 Hz with 1 nF', { frequency: '1e-300', given: '1n' },
+            (state) => assert.equal(state.lines[1], 'Точное значение: RT = 1,1E309 Ом, есть в ряду E24')],
+        ['RT for 999 GHz at each output with 4,9e-324 F', { frequency: '999G', given: '4,9e-324', pushPull: true },
+            (state) => assert.match(state.lines[1], /^Точное значение: RT = 1,12357E311 Ом/)],
+    ];
+    for (const [name, asked, check] of cases) {
+        test(name, options, () =>
+            fixture.withPage({}, async (page) => {
+                await design(page, asked);
+                const state = await designerState(page);
+                assert.equal(state.error, null);
+                check(state);
+                assert.ok(state.status.length > 0, 'the answer is announced');
+            }));
+    }
+});
+
 describe('right-to-left text typed', () => {
     // The bidirectional formatting characters: embeddings, overrides and
     // their pop, isolates and theirs, and the marks.
