@@ -31,7 +31,7 @@
 //            (pico, nano, micro, micro, micro, milli, kilo, kilo, mega, giga)
 //   marker = a prefix, or "R" for a resistance (a unit: 2R2 = 2.2 Ω)
 //   unit   = resistance "Ω", "Ω" (the ohm sign), "ohm", "Ohm" or "R" (100R);
-//            capacitance "F"; frequency "Hz"; time "s"
+//            capacitance "F"; frequency "Hz"; time "s"; voltage "V"
 //
 // Nothing else: no spaces, signs, commas or other units. Whatever Engineering
 // writes reads back, without its space: "4.7 kΩ" as 4.7kΩ, "1.1E-14 Hz" as
@@ -84,7 +84,7 @@
 
 namespace design {
 
-enum class Kind { Resistance, Capacitance, Frequency, Time };
+enum class Kind { Resistance, Capacitance, Frequency, Time, Voltage };
 
 // ---------------------------------------------------------------------------
 // Exact values.
@@ -183,9 +183,10 @@ std::optional<Notation> ParseNotation(std::string_view text, Kind kind);
 // How a page reads what is typed, beside the notation: white space around
 // it ignored; a comma read as the point where the page writes one (its
 // separator a comma); and in Russian the Russian units and prefixes standing
-// for the Latin ones, whole units first (Гц Hz, Ом Ω, мк u, Ф F, к and К k,
-// М M, м m, н n, п p, Г G), a comma always read as the point: 20кГц, 4,7к,
-// 4к7, 0,1мкФ, 1МОм. tl494-calc reads the notation alone.
+// for the Latin ones, whole units first (Гц Hz, Ом Ω, мк u, Ф F, В V, с s,
+// к and К k, М M, м m, н n, п p, Г G), a comma always read as the point:
+// 20кГц, 4,7к, 4к7, 0,1мкФ, 1МОм, 0,5В, 25мс. tl494-calc reads the notation
+// alone.
 struct Reading {
     bool russian = false;
     char separator = '.';

@@ -39,6 +39,7 @@ constexpr std::array<std::string_view, 5> kResistanceUnits = {"\xCE\xA9", "\xE2\
 constexpr std::array<std::string_view, 1> kCapacitanceUnits = {"F"};
 constexpr std::array<std::string_view, 1> kFrequencyUnits = {"Hz"};
 constexpr std::array<std::string_view, 1> kTimeUnits = {"s"};
+constexpr std::array<std::string_view, 1> kVoltageUnits = {"V"};
 
 // At most this many exponent digits: no part needs more.
 constexpr std::size_t kMaxExponentDigits = 3;
@@ -53,6 +54,8 @@ std::span<const std::string_view> Units(Kind kind) {
             return kFrequencyUnits;
         case Kind::Time:
             return kTimeUnits;
+        case Kind::Voltage:
+            return kVoltageUnits;
     }
     return {};
 }
@@ -235,11 +238,13 @@ std::string_view Trimmed(std::string_view text) {
 
 // The Russian units and prefixes and the Latin they stand for, in the order
 // they are read: whole units first, so that the «м» of «Ом» is not milli.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kRussianWords = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kRussianWords = {{
     {"Гц", "Hz"},
     {"Ом", "\xCE\xA9"},
     {"мк", "u"},
     {"Ф", "F"},
+    {"В", "V"},
+    {"с", "s"},
     {"к", "k"},
     {"К", "k"},
     {"М", "M"},
@@ -301,6 +306,8 @@ std::string_view UnitWord(const Words& words, Kind kind, Script script) {
             return words.hertz;
         case Kind::Time:
             return words.second;
+        case Kind::Voltage:
+            return words.volt;
     }
     return {};
 }

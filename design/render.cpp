@@ -172,6 +172,7 @@ std::string Renderer::NotValue(Kind kind, const std::string& name, std::string_v
     const Phrase help = kind == Kind::Resistance    ? words_.resistanceHelp
                         : kind == Kind::Capacitance ? words_.capacitanceHelp
                         : kind == Kind::Frequency   ? words_.frequencyHelp
+                        : kind == Kind::Voltage     ? words_.voltageHelp
                                                     : words_.timeHelp;
     const bool unicode = style_.script == Script::Unicode;
     const std::string helpText =

@@ -168,6 +168,7 @@ std::optional<Range> RecommendedRange(Kind kind) {
         case Kind::Frequency:
             return Range{Decimal("1", 3), Decimal("3", 5)};
         case Kind::Time:
+        case Kind::Voltage:
             break;
     }
     return std::nullopt;

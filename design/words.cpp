@@ -10,6 +10,7 @@ constexpr Words kEnglish{
     .farad = "F",
     .hertz = "Hz",
     .second = "s",
+    .volt = "V",
     .pico = "p",
     .nano = "n",
     .micro = "\u00B5",
@@ -43,6 +44,7 @@ constexpr Words kEnglish{
         "unit F)",
     .frequencyHelp = "a frequency such as 20k, 20kHz, 1.5MHz or 300 ({prefixes}; unit Hz)",
     .timeHelp = "a time such as 25ms, 1.5s or 100u ({prefixes}; unit s)",
+    .voltageHelp = "a voltage such as 0.5, 0.5V or 500mV ({prefixes}; unit V)",
     .prefixesHelp = "prefixes p n u \u00B5 m k K M G",
     .prefixesHelpAscii = "prefixes p n u m k K M G",
 
@@ -132,6 +134,7 @@ constexpr Words kRussian{
     .farad = "Ф",
     .hertz = "Гц",
     .second = "с",
+    .volt = "В",
     .pico = "п",
     .nano = "н",
     .micro = "мк",
@@ -161,6 +164,7 @@ constexpr Words kRussian{
     .capacitanceHelp = "не значение ёмкости. Пишите как на схеме: 10n, 4n7, 0.1u, 470p",
     .frequencyHelp = "не значение частоты. Пишите как на схеме: 20k, 1.5M, 20кГц",
     .timeHelp = "не значение времени. Пишите как на схеме: 25ms, 1.5s, 25мс",
+    .voltageHelp = "не значение напряжения. Пишите как на схеме: 0.5, 0.5V, 500mV, 0,5В",
     .prefixesHelp = "приставки п н мк м к М Г",
     .prefixesHelpAscii = "приставки п н мк м к М Г",
 

@@ -35,7 +35,7 @@ struct Words {
     // Units: the symbols of ohm, farad, hertz and second, and the SI
     // prefixes from pico to giga (in steps of 10^3); English also has them in
     // ASCII.
-    Phrase ohm, farad, hertz, second;
+    Phrase ohm, farad, hertz, second, volt;
     Phrase pico, nano, micro, milli, kilo, mega, giga;
     Phrase ohmAscii, microAscii;
     Phrase plusMinus, plusMinusAscii;  // of a tolerance
@@ -50,7 +50,7 @@ struct Words {
     // Values that are none, for a kind: "{name}: {quote} is not {help}", and
     // for nothing typed.
     Phrase notValue, nothingTyped;
-    Phrase resistanceHelp, capacitanceHelp, frequencyHelp, timeHelp;
+    Phrase resistanceHelp, capacitanceHelp, frequencyHelp, timeHelp, voltageHelp;
     Phrase prefixesHelp, prefixesHelpAscii;  // {prefixes} of the helps
 
     // What cannot be calculated. A value given: "{name} {quote} {problem}";

@@ -14,7 +14,8 @@ namespace {
 using design::Decimal;
 using design::Kind;
 
-constexpr Kind kKinds[] = {Kind::Resistance, Kind::Capacitance, Kind::Frequency, Kind::Time};
+constexpr Kind kKinds[] = {Kind::Resistance, Kind::Capacitance, Kind::Frequency, Kind::Time,
+                           Kind::Voltage};
 
 // The notation reads exponents of at most three digits: the six-digit forms
 // of values near 10^±999 are beyond it.
@@ -65,7 +66,7 @@ void CheckNumber(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Fields fields(data, size);
-    const Kind kind = kKinds[fields.Choice(4)];
+    const Kind kind = kKinds[fields.Choice(5)];
     const std::string_view text = fields.Next();
     CheckNotation(text, kind);
     CheckNumber(text);
