@@ -170,6 +170,156 @@ void RunFreq(const FreqOptions& freq, const Options& options, const Reader& read
     Print(design::FrequencyAnswer{rt.value, ct.value, conditions, frequency}, options, console);
 }
 
+void RunDeadTime(const DeadTimeOptions& o, const Reader& reader, const Console& console) {
+    if (Given(o.r1) && !Given(o.r2)) {
+        throw UsageError("--r1 needs --r2, the divider's resistor to ground");
+    }
+    const int ways = (Given(o.dtc) ? 1 : 0) + (Given(o.r2) ? 1 : 0) + (Given(o.duty) ? 1 : 0) +
+                     (Given(o.deadTime) ? 1 : 0);
+    if (ways != 1) {
+        throw UsageError(
+            "give one of --dtc, --r2 (with --r1 or without it), --duty and --dead-time");
+    }
+    if (Given(o.rt) != Given(o.ct)) {
+        throw UsageError("--rt and --ct go together: give both, or --freq");
+    }
+    if (Given(o.frequency) && Given(o.rt)) {
+        throw UsageError("--freq cannot go with --rt and --ct: give one or the other");
+    }
+    if (Given(o.softStart) && Given(o.css)) {
+        throw UsageError(
+            "--soft-start and --css cannot go together: give the end or the capacitor");
+    }
+    const bool finds = Given(o.duty) || Given(o.deadTime);
+    for (const CLI::Option* option : {o.series, o.count}) {
+        if (Given(option) && !finds) {
+            throw UsageError(option->get_name() +
+                             " is for --duty and --dead-time, which find the divider");
+        }
+    }
+    if (Given(o.dividerTolerance) && !Given(o.r2)) {
+        throw UsageError("--divider-tol is for --r2, the divider given");
+    }
+    if (Given(o.cssSeries) && !Given(o.softStart)) {
+        throw UsageError("--css-series is for --soft-start, which finds the capacitor");
+    }
+    design::DeadTimeQuestion question;
+    question.pushPull = Flag(o.pushPull);
+    const bool json = Flag(o.json);
+    const design::Constant constant = reader.Constant(o.constant);
+    std::vector<design::Named> named;
+    // A value given: read, and taken by the calculation.
+    const auto value = [&](const CLI::Option* option, Kind kind, Input input) {
+        const std::string text = *Value(option);
+        const design::Decimal read = reader.Notation(text, kind, option->get_name()).value;
+        named.push_back({input, option->get_name(), text});
+        try {
+            design::CheckValue(read, kind);
+        } catch (const design::Error& error) {
+            Fail(Failure::From(error, Failure::Of::Value, input), named, console);
+        }
+        return read;
+    };
+    if (Given(o.dtc)) {
+        question.by = design::DeadTimeQuestion::By::Voltage;
+        const std::string text = *Value(o.dtc);
+        question.voltage = reader.Notation(text, Kind::Voltage, o.dtc->get_name()).value;
+    } else if (Given(o.r2)) {
+        question.by = design::DeadTimeQuestion::By::Divider;
+        if (Given(o.r1)) {
+            question.divider.r1 = value(o.r1, Kind::Resistance, Input::Rt);
+        }
+        question.divider.r2 = value(o.r2, Kind::Resistance, Input::Ct);
+        if (Given(o.dividerTolerance)) {
+            question.dividerTolerance = reader.Percent(o.dividerTolerance);
+        }
+    } else if (Given(o.duty)) {
+        question.by = design::DeadTimeQuestion::By::Duty;
+        const std::string text = *Value(o.duty);
+        const auto duty = design::ParsePercent(text);
+        if (!duty || *duty > design::Decimal::FromUnsigned(100)) {
+            throw UsageError(o.duty->get_name() + ": " + TerminalRenderer(console).Quote(text) +
+                             " is not a duty in percent from 0 to 100, such as 45% or 45");
+        }
+        question.duty = *duty;
+    } else {
+        question.by = design::DeadTimeQuestion::By::DeadTime;
+        question.deadTime = value(o.deadTime, Kind::Time, Input::Given);
+    }
+    if (Given(o.rt)) {
+        const std::string rtText = *Value(o.rt);
+        const std::string ctText = *Value(o.ct);
+        const design::Notation rt = reader.Notation(rtText, Kind::Resistance, "--rt");
+        const design::Notation ct = reader.Notation(ctText, Kind::Capacitance, "--ct");
+        const std::vector<design::Named> parts{{Input::Rt, "--rt", rtText},
+                                               {Input::Ct, "--ct", ctText}};
+        try {
+            question.oscillator = design::OscillatorFrequency(rt.value, ct, constant);
+        } catch (const design::Error& error) {
+            Fail(error.computed()
+                     ? Failure::From(error, Failure::Of::FrequencyOfParts)
+                     : Failure::From(error, Failure::Of::Value,
+                                     error.kind() == Kind::Resistance ? Input::Rt : Input::Ct),
+                 parts, console);
+        }
+        using Of = design::Warning::Of;
+        WarnIf(console,
+               design::WarningIfOutside(Of::Part, Kind::Resistance, design::Figure::Of(rt.value)));
+        WarnIf(console,
+               design::WarningIfOutside(Of::Part, Kind::Capacitance, design::Figure::Of(ct.value)));
+    } else if (Given(o.frequency)) {
+        const std::string text = *Value(o.frequency);
+        const design::Named wanted{Input::Frequency, o.frequency->get_name(), text};
+        const design::Decimal oscillator = design::OscillatorFrequencyFor(
+            reader.Notation(text, Kind::Frequency, wanted.name).value, question.pushPull);
+        try {
+            design::CheckValue(oscillator, Kind::Frequency);
+        } catch (const design::Error& error) {
+            Fail(Failure::From(error, Failure::Of::Value), {wanted}, console);
+        }
+        question.oscillator = oscillator.ToDouble();
+    }
+    if (question.oscillator) {
+        WarnIf(console, design::FrequencyWarning(design::Figure::Of(*question.oscillator),
+                                                 question.pushPull));
+    }
+    if (finds) {
+        question.series = reader.SeriesOf(o.series, o.series, question.series);
+        question.count = reader.Count(o.count);
+    }
+    if (Given(o.softStart)) {
+        question.softStartEnd = value(o.softStart, Kind::Time, Input::Given);
+        question.cssSeries = reader.SeriesOf(o.cssSeries, o.cssSeries, question.cssSeries);
+    } else if (Given(o.css)) {
+        question.css = value(o.css, Kind::Capacitance, Input::Given);
+    }
+    if (question.by == design::DeadTimeQuestion::By::DeadTime && !question.oscillator) {
+        throw UsageError("--dead-time needs the frequency: give --rt and --ct, or --freq");
+    }
+    if ((question.css || question.softStartEnd) &&
+        question.by == design::DeadTimeQuestion::By::Voltage) {
+        throw UsageError(
+            "a soft start needs the divider: give --r2 (and --r1), or --duty or --dead-time");
+    }
+    design::DeadTimeAnswer answer;
+    try {
+        answer = design::Answer(question);
+    } catch (const design::DeadTimeRefusal& refusal) {
+        throw CalculationError(
+            design::DeadTimeRefusalMessage(TerminalRenderer(console), refusal, question));
+    }
+    if (json) {
+        for (const design::Json& object : design::JsonLines(answer, question, constant)) {
+            std::fprintf(console.out, "%s\n", object.Dump().c_str());
+        }
+        return;
+    }
+    for (const std::string& line :
+         design::TerminalLines(TerminalRenderer(console), answer, question)) {
+        std::fprintf(console.out, "%s\n", line.c_str());
+    }
+}
+
 void RunSolve(const SolveOptions& solve, const Options& options, const Reader& reader,
               const Console& console) {
     solve.RefuseMisplaced();

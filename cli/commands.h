@@ -11,6 +11,10 @@ namespace cli {
 void RunFreq(const FreqOptions& freq, const Options& options, const Reader& reader,
              const Console& console);
 
+// deadtime: the dead time and the maximum duty for a DTC voltage or a
+// divider, or DTC and the divider for a duty or a dead time; soft start.
+void RunDeadTime(const DeadTimeOptions& deadtime, const Reader& reader, const Console& console);
+
 // solve FREQ: a part for the other, or the best pairs.
 void RunSolve(const SolveOptions& solve, const Options& options, const Reader& reader,
               const Console& console);

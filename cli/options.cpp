@@ -25,6 +25,10 @@ CLI::Option* AddFlag(CLI::App* command, const std::string& name, const std::stri
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 }
 
+}  // namespace
+
+bool Given(const CLI::Option* option) { return option->count() > 0; }
+
 bool Flag(const CLI::Option* option) {
     for (const std::string& result : option->results()) {
         if (result != "true") {
@@ -33,10 +37,6 @@ bool Flag(const CLI::Option* option) {
     }
     return Given(option);
 }
-
-}  // namespace
-
-bool Given(const CLI::Option* option) { return option->count() > 0; }
 
 std::optional<std::string> Value(const CLI::Option* option) {
     if (!Given(option)) {
@@ -66,8 +66,9 @@ void RefuseExtras(const std::vector<std::string>& extras, bool command) {
         if (extra.starts_with("-")) {
             throw UsageError("unknown option " + Quote(extra));
         }
-        throw UsageError(command ? "unknown command " + Quote(extra) + ": give freq or solve"
-                                 : "unexpected argument " + Quote(extra));
+        throw UsageError(command
+                             ? "unknown command " + Quote(extra) + ": give freq, solve or deadtime"
+                             : "unexpected argument " + Quote(extra));
     }
 }
 
@@ -178,6 +179,40 @@ Options CommonOptions::Read(const Reader& reader) const {
 FreqOptions::FreqOptions(CLI::App* command)
     : rt(AddPositional(command, "RT", "The timing resistor: 4.7k, 4k7, 4700")),
       ct(AddPositional(command, "CT", "The timing capacitor: 10n, 10nF, 0.01u")) {}
+
+DeadTimeOptions::DeadTimeOptions(CLI::App* command)
+    : dtc(AddValue(command, "--dtc", "VOLTS", "The voltage on DTC: 0.5, 0.5V, 500mV")),
+      r1(AddValue(command, "--r1", "R", "The divider's resistor from VREF to DTC")),
+      r2(AddValue(command, "--r2", "R",
+                  "The divider's resistor from DTC to ground; alone, DTC is pulled to ground")),
+      duty(AddValue(command, "--duty", "PERCENT",
+                    "Find DTC and the divider for this max duty (each output's with --push-pull)")),
+      deadTime(
+          AddValue(command, "--dead-time", "TIME",
+                   "Find DTC and the divider for this dead time: 2u, 2us (needs the frequency)")),
+      rt(AddValue(command, "--rt", "RT",
+                  "The timing resistor, with --ct: the dead time in seconds")),
+      ct(AddValue(command, "--ct", "CT", "The timing capacitor, with --rt")),
+      frequency(AddValue(command, "--freq", "FREQ",
+                         "The frequency instead of RT and CT; each output's with --push-pull")),
+      series(AddValue(command, "--series", "NAME",
+                      "The dividers' series for --duty and --dead-time (default E24)")),
+      count(AddValue(command, "--count", "N",
+                     "How many dividers to show, 1 to " + std::to_string(design::kMaxCount) +
+                         " (default " + std::to_string(design::kDefaultCount) + ")")),
+      dividerTolerance(AddValue(command, "--divider-tol", "PERCENT",
+                                "The divider's tolerance (default " +
+                                    std::to_string(design::kDefaultDividerTolerancePercent) +
+                                    "%): adds the spread")),
+      softStart(AddValue(command, "--soft-start", "TIME",
+                         "The soft start's end wanted: finds CSS, from VREF to DTC")),
+      css(AddValue(command, "--css", "C", "The soft start's capacitor, from VREF to DTC")),
+      cssSeries(AddValue(command, "--css-series", "NAME", "The series of CSS (default E12)")),
+      pushPull(AddFlag(command, "--push-pull",
+                       "Push-pull mode: each output conducts on every other period")),
+      constant(AddValue(command, "--constant", "1.1|1.0",
+                        "The formula's numerator: 1.1 (the default) or 1.0")),
+      json(AddFlag(command, "--json", "One JSON object per result, a line each")) {}
 
 SolveOptions::SolveOptions(CLI::App* command)
     : frequency(AddPositional(command, "FREQ",

@@ -11,6 +11,7 @@
 
 #include "cli/messages.h"
 #include "design/answer.h"
+#include "design/deadtime.h"
 #include "design/design.h"
 
 namespace cli {
@@ -22,6 +23,7 @@ struct Options {
 };
 
 bool Given(const CLI::Option* option);
+bool Flag(const CLI::Option* option);
 // The text of an option given once, or none; UsageError when it is given
 // more than once or without its value.
 std::optional<std::string> Value(const CLI::Option* option);
@@ -49,7 +51,7 @@ private:
     design::Renderer renderer_;
 };
 
-// The options of both commands.
+// The options of every command.
 struct CommonOptions {
     CLI::Option* pushPull;
     CLI::Option* constant;
@@ -67,6 +69,28 @@ struct FreqOptions {
     CLI::Option* ct;
 
     explicit FreqOptions(CLI::App* command);
+};
+
+struct DeadTimeOptions {
+    CLI::Option* dtc;
+    CLI::Option* r1;
+    CLI::Option* r2;
+    CLI::Option* duty;
+    CLI::Option* deadTime;
+    CLI::Option* rt;
+    CLI::Option* ct;
+    CLI::Option* frequency;
+    CLI::Option* series;
+    CLI::Option* count;
+    CLI::Option* dividerTolerance;
+    CLI::Option* softStart;
+    CLI::Option* css;
+    CLI::Option* cssSeries;
+    CLI::Option* pushPull;
+    CLI::Option* constant;
+    CLI::Option* json;
+
+    explicit DeadTimeOptions(CLI::App* command);
 };
 
 struct SolveOptions {

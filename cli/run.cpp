@@ -91,6 +91,14 @@ int Commands(const std::vector<std::string>& arguments, const Console& console) 
     const SolveOptions solve(solveCommand);
     const CommonOptions solveCommon(solveCommand);
 
+    CLI::App* deadtimeCommand = app.add_subcommand(
+        "deadtime",
+        "The dead time and the maximum duty for a DTC voltage or a divider (--dtc, --r2), or DTC "
+        "and the divider for a duty or a dead time (--duty, --dead-time); a soft start with --css "
+        "or --soft-start");
+    deadtimeCommand->allow_extras();
+    const DeadTimeOptions deadtime(deadtimeCommand);
+
     try {
         // CLI11 takes the arguments last first.
         app.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));
@@ -114,8 +122,11 @@ int Commands(const std::vector<std::string>& arguments, const Console& console) 
         } else if (solveCommand->parsed()) {
             RefuseExtras(solveCommand->remaining(), false);
             RunSolve(solve, solveCommon.Read(reader), reader, console);
+        } else if (deadtimeCommand->parsed()) {
+            RefuseExtras(deadtimeCommand->remaining(), false);
+            RunDeadTime(deadtime, reader, console);
         } else {
-            throw UsageError("give a command: freq or solve");
+            throw UsageError("give a command: freq, solve or deadtime");
         }
     } catch (const UsageError& error) {
         return Usage(console, error.what());

@@ -138,6 +138,12 @@ std::string Renderer::Percent(const Figure& percent) const {
     return text + " %";
 }
 
+std::string Renderer::Share(const Ratio& fraction) const {
+    return Localised(Fixed(
+               ToDouble(Ratio{fraction.numerator * Decimal("1", 2), fraction.denominator}), 2)) +
+           " %";
+}
+
 std::string Renderer::Tolerance(const Decimal& percent) const {
     return std::string(style_.script == Script::Unicode ? words_.plusMinus
                                                         : words_.plusMinusAscii) +

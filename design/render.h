@@ -51,6 +51,8 @@ public:
     // An error in percent, its sign always written: "+7.84 %", "−1,79 %",
     // "+2.34E301 %".
     std::string Percent(const Figure& percent) const;
+    // A fraction in percent with two decimals: "20.33 %", "48,17 %".
+    std::string Share(const Ratio& fraction) const;
     // A tolerance: "±1 %".
     std::string Tolerance(const Decimal& percent) const;
     // What was typed, quoted as the style says.

@@ -1,5 +1,7 @@
 #include "design/report.h"
 
+#include "design/deadtime.h"
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,6 +39,23 @@ bool HasSpread(const Conditions& conditions) {
 
 std::string_view PartName(const Renderer& renderer, Kind kind) {
     return kind == Kind::Resistance ? renderer.words().rtName : renderer.words().ctName;
+}
+
+// Each output's longest time on in push-pull mode: one oscillator period less
+// the dead time at DTC = 0 V, (1 − D) × T, typical and at the limit.
+struct OnTime {
+    Figure typical;
+    Figure limit;
+};
+OnTime OnTimeAtGroundedDtc(double oscillator) {
+    const Figure period = Period(oscillator);
+    const auto on = [&period](const Decimal& ramp) {
+        const Timing timing = TimingAt(Decimal(), ramp, false);
+        return Figure{Ratio{period.magnitude.numerator * timing.maxDuty.numerator,
+                            period.magnitude.denominator * timing.maxDuty.denominator},
+                      false};
+    };
+    return {on(tl494::RampTypical()), on(tl494::RampLimit())};
 }
 
 // ---------------------------------------------------------------------------
@@ -146,7 +165,9 @@ void AddFrequency(Json& object, const Spread& frequency, const Conditions& condi
         SetFigure(object, "output_frequency_min_hz", Halved(frequency.min));
         SetFigure(object, "output_frequency_max_hz", Halved(frequency.max));
         SetFigure(object, "output_period_s", Period(output));
-        SetFigure(object, "output_on_time_max_s", Period(frequency.nominal));
+        const OnTime on = OnTimeAtGroundedDtc(frequency.nominal);
+        SetFigure(object, "output_on_time_max_s", on.typical);
+        SetFigure(object, "output_on_time_max_limit_s", on.limit);
     }
 }
 
@@ -225,8 +246,12 @@ std::vector<std::string> TerminalLines(const Renderer& renderer, const Frequency
         lines.push_back(Fill(w.termOutput, {{"digits", r.Digits(output)},
                                             {"unit", unit},
                                             {"value", r.Value(output, Kind::Frequency)}}));
-        lines.push_back(Fill(w.termOutputPeriod, {{"period", r.Value(Period(output), Kind::Time)},
-                                                  {"on", r.Value(period, Kind::Time)}}));
+        const OnTime on = OnTimeAtGroundedDtc(f.nominal);
+        lines.push_back(
+            Fill(w.termOutputPeriod,
+                 {{"period", r.Value(Period(output), Kind::Time)},
+                  {"on", Fill(w.termOutputOn, {{"typical", r.Value(on.typical, Kind::Time)},
+                                               {"limit", r.Value(on.limit, Kind::Time)}})}}));
     }
     return lines;
 }

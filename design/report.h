@@ -29,6 +29,18 @@ std::vector<Json> JsonLines(const FrequencyAnswer& answer);
 std::vector<Json> JsonLines(const PartAnswer& answer);
 std::vector<Json> JsonLines(const PairsAnswer& answer);
 
+// A dead-time answer to its question (design/deadtime.h); and what a
+// refusal of one says.
+struct DeadTimeAnswer;
+struct DeadTimeQuestion;
+class DeadTimeRefusal;
+std::vector<std::string> TerminalLines(const Renderer& renderer, const DeadTimeAnswer& answer,
+                                       const DeadTimeQuestion& question);
+std::vector<Json> JsonLines(const DeadTimeAnswer& answer, const DeadTimeQuestion& question,
+                            Constant constant);
+std::string DeadTimeRefusalMessage(const Renderer& renderer, const DeadTimeRefusal& refusal,
+                                   const DeadTimeQuestion& question);
+
 // An answer as a page shows it.
 struct PageCell {
     std::string text;

@@ -151,9 +151,10 @@ std::vector<Row> Rows() {
          0,
          {"f = 23404.2553191489 Hz",
           "each output (push-pull) = 11702.1276595745 Hz (11.7021 kHz)\n"
+          // (1 − 0.11 / 3.0) × 42.7273 µs, and with 3.3 V at the limit.
           "each output's period = 85.4545 " +
-              kMicro + "s, on for at most 42.7273 " + kMicro +
-              "s (one oscillator period, less the dead time)"},
+              kMicro + "s, on for at most 41.1606 " + kMicro + "s typical, 41.303 " + kMicro +
+              "s at the limit (one oscillator period less the dead time at DTC = 0 V)"},
          {}},
         {"ConstantOne",
          {"freq", "10k", "10n", "--constant", "1.0"},
@@ -342,7 +343,7 @@ std::vector<Row> Rows() {
          0,
          {"period = 9.08041E319 s\n",
           "each output (push-pull) = 5.50389129467149E-321 Hz (5.50389E-321 Hz)\n",
-          "each output's period = 1.8169E320 s, on for at most 9.08041E319 s"},
+          "each output's period = 1.8169E320 s, on for at most 8.74746E319 s typical"},
          {"warning"}},
         {"PeriodsOfTheSpreadBeyondADouble",
          {"freq", "1e308", "999G", "--rt-tol", "1", "--ct-tol", "5", "--ic-spread", "3"},
@@ -475,11 +476,108 @@ std::vector<Row> Rows() {
          {"bogus"},
          2,
          {},
-         {"unknown command 'bogus': give freq or solve"}},
+         {"unknown command 'bogus': give freq, solve or deadtime"}},
         {"ExtraArgumentIsNamed", {"solve", "20k", "30k"}, 2, {}, {"unexpected argument '30k'"}},
         {"MissingArgumentIsNamed", {"freq", "4k7"}, 2, {}, {"freq needs RT and CT"}},
-        {"NoCommandIsAUsageError", {}, 2, {}, {"give a command: freq or solve"}},
-        {"Help", {"--help"}, 0, {"Usage: tl494-calc [OPTIONS] COMMAND", "freq", "solve"}, {}},
+        {"NoCommandIsAUsageError", {}, 2, {}, {"give a command: freq, solve or deadtime"}},
+        {"Help",
+         {"--help"},
+         0,
+         {"Usage: tl494-calc [OPTIONS] COMMAND", "freq", "solve", "deadtime"},
+         {}},
+        // Dead time, worked out by hand: D = (V + 0.11 V) / 3.0 V typical,
+        // / 3.3 V at the limit; the duty 1 − D, or (1 − D) / 2 each output.
+        {"DeadTimeWithDtcGrounded",
+         {"deadtime", "--dtc", "0"},
+         0,
+         {"DTC = 0 V, single-ended\n",
+          "dead time = 3.67 % of each period typical, 3.33 % at the limit\n",
+          "max duty = 96.33 % typical, 96.67 % at the limit\n", "note: the model leaves out"},
+         {}},
+        {"DeadTimeInPushPull",
+         {"deadtime", "--dtc", "0V", "--push-pull"},
+         0,
+         {"max duty of each output = 48.17 % typical, 48.33 % at the limit\n"},
+         {}},
+        // 1.11 V / 3 V of 1 / (1.1 / (10 kΩ × 10 nF)) = 33.6364 µs.
+        {"DeadTimeInSeconds",
+         {"deadtime", "--dtc", "1V", "--rt", "10k", "--ct", "10n"},
+         0,
+         {"DTC = 1 V, single-ended, f = 11 kHz\n",
+          ": 33.6364 " + kMicro + "s and 30.5785 " + kMicro + "s\n"},
+         {}},
+        // 45 % each output: 0.1 × 3.3 V − 0.11 V = 0.22 V; 5 V × 1.8 / 40.8 = 220.588 mV.
+        {"DtcForADuty",
+         {"deadtime", "--duty", "45%", "--push-pull"},
+         0,
+         {"DTC for a max duty of 45 % each output, push-pull: 220 mV, solved at the limit\n",
+          "max duty of each output = 44.50 % typical, 45.00 % at the limit\n",
+          "  R1 39 k" + kOhm + "      R2 1.8 k" + kOhm + "     DTC = 220.588 mV   +0.27 %\n"},
+         {}},
+        // 2 µs of 50 µs: 4 % at the limit, 0.04 × 3.3 V − 0.11 V = 22 mV.
+        {"DtcForADeadTime",
+         {"deadtime", "--dead-time", "2us", "--freq", "20k"},
+         0,
+         {": 22 mV, solved at the limit\n", "4.40 % of each period typical, 4.00 % at the limit"},
+         {}},
+        // τ = 4.7 µF × 10 kΩ = 47 ms; 47 ms ln(5 / 2.89), 47 ms ln(5 / 0.03).
+        {"SoftStartOfACapacitor",
+         {"deadtime", "--r2", "10k", "--css", "4.7u"},
+         0,
+         {"DTC = 0 V from R2 = 10 k" + kOhm +
+              " \xC2\xB1"
+              "1 % alone",
+          "soft start with CSS = 4.7 " + kMicro +
+              "F (\xCF\x84 = 47 ms): the outputs begin at 25.7645 ms"
+              " typical",
+          "the dead time settles by 240.452 ms\n"},
+         {}},
+        {"SoftStartFindsTheCapacitor",
+         {"deadtime", "--r2", "10k", "--soft-start", "240m"},
+         0,
+         {"soft start within 240 ms: CSS = 4.7 " + kMicro + "F of E12"},
+         {}},
+        {"MoreDutyThanTheTl494Gives",
+         {"deadtime", "--duty", "97"},
+         1,
+         {},
+         {"tl494-calc: a max duty of 97 % is more than the TL494 gives: at most 96.6667 %"}},
+        {"MoreDutyEachOutput",
+         {"deadtime", "--duty", "48.4", "--push-pull"},
+         1,
+         {},
+         {"a max duty of 48.4 % each output is more than the TL494 gives: at most 48.3333 %"}},
+        {"ADeadTimeShorterThanTheLeast",
+         {"deadtime", "--dead-time", "1u", "--freq", "20k"},
+         1,
+         {},
+         {"is less than the TL494's least, 1.66667 " + kMicro + "s at the limit"}},
+        {"ADeadTimeLongerThanThePeriod",
+         {"deadtime", "--dead-time", "60u", "--freq", "20k"},
+         1,
+         {},
+         {"a dead time of 60 " + kMicro + "s is longer than the oscillator's period, 50 " + kMicro +
+          "s"}},
+        {"DeadTimeAsksOneQuestion",
+         {"deadtime", "--dtc", "0.5", "--duty", "45"},
+         2,
+         {},
+         {"give one of --dtc, --r2 (with --r1 or without it), --duty and --dead-time"}},
+        {"DeadTimeInSecondsNeedsTheFrequency",
+         {"deadtime", "--dead-time", "2u"},
+         2,
+         {},
+         {"--dead-time needs the frequency"}},
+        {"SoftStartNeedsTheDivider",
+         {"deadtime", "--dtc", "0.5", "--css", "1u"},
+         2,
+         {},
+         {"a soft start needs the divider"}},
+        {"AVoltageThatIsNone",
+         {"deadtime", "--dtc", "x"},
+         2,
+         {},
+         {"--dtc: 'x' is not a voltage such as 0.5, 0.5V or 500mV"}},
     };
 }
 
@@ -562,6 +660,10 @@ TEST(Help, FitsEightyColumnsAndShowsEveryOption) {
         {{"freq", "--help"},
          {"RT", "CT", "--push-pull", "--constant", "--rt-tol", "--ct-tol", "--ic-spread",
           "--json"}},
+        {{"deadtime", "--help"},
+         {"--dtc", "--r1", "--r2", "--duty", "--dead-time", "--rt", "--ct", "--freq", "--series",
+          "--count", "--divider-tol", "--soft-start", "--css", "--css-series", "--push-pull",
+          "--constant", "--json"}},
         {{"solve", "--help"},
          {"FREQ", "--ct", "--rt", "--series", "--rt-series", "--ct-series", "--count", "--rt-min",
           "--rt-max", "--ct-min", "--ct-max", "--push-pull", "--constant", "--rt-tol", "--ct-tol",
@@ -611,7 +713,12 @@ TEST(Json, AFrequencyIsOneObjectWithNamedFieldsAndUnits) {
     EXPECT_DOUBLE_EQ(f["period_s"].get<double>(), 4.7e-5 / 1.1);
     EXPECT_EQ(f["push_pull"], true);
     EXPECT_EQ(f["output_frequency_hz"].get<double>() * 2, f["frequency_hz"].get<double>());
-    EXPECT_EQ(f["output_on_time_max_s"], f["period_s"]);
+    // One oscillator period less the dead time at DTC = 0 V: 0.11 V of the
+    // ramp's 3.0 V typical, 3.3 V at the limit.
+    EXPECT_DOUBLE_EQ(f["output_on_time_max_s"].get<double>(),
+                     (1 - 0.11 / 3.0) * f["period_s"].get<double>());
+    EXPECT_DOUBLE_EQ(f["output_on_time_max_limit_s"].get<double>(),
+                     (1 - 0.11 / 3.3) * f["period_s"].get<double>());
     EXPECT_EQ(f["output_period_s"].get<double>(), 2 * f["period_s"].get<double>());
     EXPECT_TRUE(f["ic_spread_sigmas"].is_null());
 }
@@ -731,6 +838,43 @@ TEST(Json, FiguresBeyondADoubleAreNullWithTheirText) {
             }
         }
     }
+}
+
+// A dead-time answer as one object, its divider's spread as _min and _max
+// twins, and each divider found as one more.
+TEST(Json, DeadTimeWithItsSpreadAndItsDividers) {
+    const Outcome given =
+        Calc({"deadtime", "--r1", "10k", "--r2", "1k", "--freq", "20k", "--json"});
+    ASSERT_EQ(given.status, 0) << given.err;
+    const auto objects = Lines(given.out);
+    ASSERT_EQ(objects.size(), 1u);
+    const auto& d = objects[0];
+    EXPECT_EQ(d["result"], "deadtime");
+    EXPECT_DOUBLE_EQ(d["dtc_volt"].get<double>(), 5.0 / 11);
+    // 4.75 V × 0.99 / (10.1 + 0.99) with no bias; 5.25 V × 1.01 / (9.9 + 1.01)
+    // and 10 µA through 10.1 kΩ ‖ 1.01 kΩ.
+    EXPECT_NEAR(d["dtc_volt_min"].get<double>(), 4.75 * 0.99 / 11.09, 1e-15);
+    EXPECT_NEAR(d["dtc_volt_max"].get<double>(),
+                5.25 * 1.01 / 10.91 + 1e-5 * 10100 * 1010 / 11110.0, 1e-15);
+    EXPECT_NEAR(d["dead_time_percent"].get<double>(), (5.0 / 11 + 0.11) / 3 * 100, 1e-12);
+    EXPECT_NEAR(d["dead_time_limit_percent"].get<double>(), (5.0 / 11 + 0.11) / 3.3 * 100, 1e-12);
+    EXPECT_NEAR(d["dead_time_s"].get<double>(), (5.0 / 11 + 0.11) / 3 / 20000, 1e-18);
+    EXPECT_LT(d["dead_time_percent_min"].get<double>(), d["dead_time_limit_percent"].get<double>());
+    EXPECT_GT(d["dead_time_percent_max"].get<double>(), d["dead_time_percent"].get<double>());
+    EXPECT_EQ(d["r1_ohm"], 10000.0);
+    EXPECT_EQ(d["r2_ohm"], 1000.0);
+
+    const Outcome found =
+        Calc({"deadtime", "--duty", "45", "--push-pull", "--count", "3", "--json"});
+    ASSERT_EQ(found.status, 0) << found.err;
+    const auto lines = Lines(found.out);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NEAR(lines[0]["dtc_volt"].get<double>(), 0.22, 1e-15);
+    EXPECT_EQ(lines[1]["result"], "divider");
+    EXPECT_EQ(lines[1]["rank"], 1);
+    EXPECT_EQ(lines[1]["r1_ohm"], 39000.0);
+    EXPECT_EQ(lines[1]["r2_ohm"], 1800.0);
+    EXPECT_DOUBLE_EQ(lines[1]["dtc_volt"].get<double>(), 5 * 1.8 / 40.8);
 }
 
 }  // namespace

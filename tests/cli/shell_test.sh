@@ -67,7 +67,7 @@ complete_words() {
         echo "${COMPREPLY[*]}"' "$res/tl494-calc.bash-completion" "$@")
     [[ "$got" == "$expected" ]] || fail "completion of '$*': '$got', not '$expected'"
 }
-complete_words "freq solve -h --help --version" tl494-calc ""
+complete_words "freq solve deadtime -h --help --version" tl494-calc ""
 complete_words "-h --help --version" tl494-calc -
 complete_words "E6 E12 E24 E48 E96 E192" tl494-calc solve 20k --series = ""
 complete_words "E12 E192" tl494-calc solve 20k --series = E1
@@ -88,8 +88,8 @@ complete_words "-h" tl494-calc solve 20k -h
 complete_words "--rt-max" tl494-calc solve 20k --rt-min 1k --rt-m
 
 # Every option the help lists is in the manual page and the completion.
-for command in freq solve; do
-    for option in $("$calc" "$command" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
+for command in freq solve deadtime; do
+    for option in $("$calc" "$command" --help | grep -oE -- '--[a-z][a-z0-9-]*' | sort -u); do
         grep -qF -- "${option//-/\\-}" "$res/tl494-calc.1.in" ||
             fail "the manual page lacks $option"
         grep -qE -- "(^|[ |\"])$option([ |)\"]|$)" "$res/tl494-calc.bash-completion" ||

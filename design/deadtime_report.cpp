@@ -1,0 +1,310 @@
+// The dead-time answers laid out (design/report.h): a terminal's lines and
+// the JSON objects of tl494-calc.
+#include <string>
+#include <vector>
+
+#include "design/deadtime.h"
+#include "design/report.h"
+
+namespace design {
+namespace {
+
+Figure Seconds(const Ratio& fraction, double oscillator) {
+    const Figure period = Period(oscillator);
+    return Figure{Ratio{fraction.numerator * period.magnitude.numerator,
+                        fraction.denominator * period.magnitude.denominator},
+                  false};
+}
+
+Figure Percent(const Ratio& fraction) {
+    return Figure{Ratio{fraction.numerator * Decimal("1", 2), fraction.denominator}, false};
+}
+
+// The most duty the TL494 gives: at the least dead time, at the limit.
+Ratio MostDuty(bool pushPull) { return TimingAt(Decimal(), tl494::RampLimit(), pushPull).maxDuty; }
+
+std::string Mode(const Renderer& r, bool pushPull) {
+    return std::string(pushPull ? r.words().pushPullMode : r.words().single);
+}
+
+std::string FrequencyNote(const Renderer& r, const DeadTimeAnswer& answer) {
+    return answer.oscillator ? Fill(r.words().dtFrequency,
+                                    {{"value", r.Value(*answer.oscillator, Kind::Frequency)}})
+                             : std::string();
+}
+
+std::string DividerText(const Renderer& r, const Divider& divider, const Decimal& tolerance) {
+    const std::string shown = tolerance.IsZero() ? std::string() : " " + r.Tolerance(tolerance);
+    if (!divider.r1) {
+        return Fill(r.words().dtDividerAlone,
+                    {{"r2", r.Value(divider.r2, Kind::Resistance)}, {"tolerance", shown}});
+    }
+    return Fill(r.words().dtDivider, {{"r1", r.Value(*divider.r1, Kind::Resistance)},
+                                      {"r2", r.Value(divider.r2, Kind::Resistance)},
+                                      {"tolerance", shown}});
+}
+
+void Pad(std::string& text, std::size_t width) {
+    std::size_t characters = 0;
+    for (const char byte : text) {
+        characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    if (characters < width) {
+        text.append(width - characters, ' ');
+    }
+}
+
+std::string SoftStartText(const Renderer& r, const DeadTimeAnswer& answer, bool found,
+                          Series cssSeries, const std::optional<Decimal>& endWanted) {
+    const Words& w = r.words();
+    const SoftStart& start = *answer.softStart;
+    const std::string begins =
+        start.begin ? Fill(w.dtBegins, {{"typical", r.Value(*start.begin, Kind::Time)},
+                                        {"limit", r.Value(*start.beginLimit, Kind::Time)}})
+                    : std::string(w.dtNeverBegins);
+    const std::string settles = Fill(w.dtSettles, {{"end", r.Value(start.end, Kind::Time)}});
+    if (found && endWanted) {
+        return Fill(w.dtSoftStartFor, {{"end", r.Value(*endWanted, Kind::Time)},
+                                       {"css", r.Value(start.css, Kind::Capacitance)},
+                                       {"series", SeriesName(cssSeries)},
+                                       {"tau", r.Value(start.tau, Kind::Time)},
+                                       {"begins", begins},
+                                       {"settles", settles}});
+    }
+    return Fill(w.dtSoftStart, {{"css", r.Value(start.css, Kind::Capacitance)},
+                                {"tau", r.Value(start.tau, Kind::Time)},
+                                {"begins", begins},
+                                {"settles", settles}});
+}
+
+}  // namespace
+
+std::string DeadTimeRefusalMessage(const Renderer& r, const DeadTimeRefusal& refusal,
+                                   const DeadTimeQuestion& question) {
+    const Words& w = r.words();
+    switch (refusal.why()) {
+        case DeadTimeRefusal::Why::DutyTooHigh:
+            return Fill(
+                w.dtDutyTooHigh,
+                {{"duty", r.Localised(Positional(question.duty)) + " %"},
+                 {"each", question.pushPull ? w.dtEachOutput : ""},
+                 {"most", r.Localised(General(Percent(MostDuty(question.pushPull)), 6)) + " %"}});
+        case DeadTimeRefusal::Why::DeadTimeTooShort: {
+            const Ratio least = TimingAt(Decimal(), tl494::RampLimit(), false).deadTime;
+            return Fill(
+                w.dtDeadTimeTooShort,
+                {{"time", r.Value(question.deadTime, Kind::Time)},
+                 {"least", r.Value(Seconds(least, question.oscillator.value_or(1)), Kind::Time)}});
+        }
+        case DeadTimeRefusal::Why::DeadTimeTooLong:
+            return Fill(w.dtDeadTimeTooLong,
+                        {{"time", r.Value(question.deadTime, Kind::Time)},
+                         {"period", r.Value(Period(question.oscillator.value_or(1)), Kind::Time)}});
+        case DeadTimeRefusal::Why::NoDividerValue:
+        case DeadTimeRefusal::Why::NeverStarts:
+        case DeadTimeRefusal::Why::NoFrequency:
+        case DeadTimeRefusal::Why::NoDivider:
+            break;
+    }
+    const Ratio dtc =
+        question.by == DeadTimeQuestion::By::Duty ? VoltageForDuty(question.duty, question.pushPull)
+        : question.by == DeadTimeQuestion::By::Divider ? NominalVoltage(question.divider)
+                                                       : Ratio{question.voltage, Decimal("1", 0)};
+    if (refusal.why() == DeadTimeRefusal::Why::NeverStarts) {
+        return Fill(w.dtNeverStarts, {{"dtc", r.Value(dtc, Kind::Voltage)}});
+    }
+    return Fill(w.dtNoDividerValue, {{"series", SeriesName(question.series)},
+                                     {"low", r.Value(tl494::DividerLeast(), Kind::Resistance)},
+                                     {"high", r.Value(tl494::DividerMost(), Kind::Resistance)},
+                                     {"dtc", r.Value(dtc, Kind::Voltage)}});
+}
+
+std::vector<std::string> TerminalLines(const Renderer& r, const DeadTimeAnswer& answer,
+                                       const DeadTimeQuestion& question) {
+    const Words& w = r.words();
+    std::vector<std::string> lines;
+    const std::string dtc = r.Value(answer.dtc, Kind::Voltage);
+    const std::string mode = Mode(r, answer.pushPull);
+    const std::string frequency = FrequencyNote(r, answer);
+    if (answer.dutyWanted) {
+        lines.push_back(
+            Fill(w.dtByDuty, {{"duty", r.Localised(Positional(*answer.dutyWanted)) + " %"},
+                              {"each", answer.pushPull ? w.dtEachOutput : ""},
+                              {"mode", mode},
+                              {"frequency", frequency},
+                              {"dtc", dtc}}));
+    } else if (answer.deadTimeWanted) {
+        lines.push_back(Fill(w.dtByDeadTime, {{"time", r.Value(*answer.deadTimeWanted, Kind::Time)},
+                                              {"mode", mode},
+                                              {"frequency", frequency},
+                                              {"dtc", dtc}}));
+    } else if (answer.spread) {
+        lines.push_back(Fill(
+            w.dtByDivider,
+            {{"dtc", dtc},
+             {"divider", DividerText(r, *answer.divider, answer.dividerTolerance)},
+             {"spread", Fill(w.dtSpread, {{"low", r.Value(answer.spread->low, Kind::Voltage)},
+                                          {"high", r.Value(answer.spread->high, Kind::Voltage)}})},
+             {"mode", mode},
+             {"frequency", frequency}}));
+    } else {
+        lines.push_back(
+            Fill(w.dtByVoltage, {{"dtc", dtc}, {"mode", mode}, {"frequency", frequency}}));
+    }
+    const std::string seconds =
+        answer.oscillator
+            ? Fill(w.dtSeconds,
+                   {{"typical",
+                     r.Value(Seconds(answer.typical.deadTime, *answer.oscillator), Kind::Time)},
+                    {"limit",
+                     r.Value(Seconds(answer.limit.deadTime, *answer.oscillator), Kind::Time)}})
+            : std::string();
+    lines.push_back(Fill(w.dtDeadTime, {{"typical", r.Share(answer.typical.deadTime)},
+                                        {"limit", r.Share(answer.limit.deadTime)},
+                                        {"seconds", seconds}}));
+    lines.push_back(Fill(
+        answer.pushPull ? w.dtDutyEach : w.dtDuty,
+        {{"typical", r.Share(answer.typical.maxDuty)}, {"limit", r.Share(answer.limit.maxDuty)}}));
+    if (answer.least) {
+        lines.push_back(Fill(w.dtSpreadFigures, {{"least", r.Share(answer.least->deadTime)},
+                                                 {"most", r.Share(answer.most->deadTime)},
+                                                 {"dutyLeast", r.Share(answer.most->maxDuty)},
+                                                 {"dutyMost", r.Share(answer.least->maxDuty)}}));
+    }
+    if (answer.dutyWanted || answer.deadTimeWanted) {
+        if (answer.dividers.empty()) {
+            lines.push_back(std::string(w.dtGrounded));
+        } else {
+            lines.push_back(Fill(w.dtDividersHead,
+                                 {{"series", SeriesName(answer.series)},
+                                  {"low", r.Value(tl494::DividerLeast(), Kind::Resistance)},
+                                  {"high", r.Value(tl494::DividerMost(), Kind::Resistance)}}));
+            for (const DividerCandidate& candidate : answer.dividers) {
+                std::string line = "  R1 " + r.Value(*candidate.divider.r1, Kind::Resistance);
+                Pad(line, 15);
+                line += " R2 " + r.Value(candidate.divider.r2, Kind::Resistance);
+                Pad(line, 29);
+                std::string voltage = "DTC = " + r.Value(candidate.voltage, Kind::Voltage);
+                Pad(voltage, 18);
+                line += " " + voltage + " " + r.Percent(candidate.errorPercent);
+                std::vector<std::string> also;
+                for (const Divider& other : candidate.alternatives) {
+                    also.push_back(r.Compact(*other.r1) + "/" + r.Compact(other.r2));
+                }
+                if (!also.empty()) {
+                    std::string joined;
+                    for (const std::string& pair : also) {
+                        joined += (joined.empty() ? "" : ", ") + pair;
+                    }
+                    line += Fill(w.dtAlsoDividers, {{"pairs", joined}});
+                }
+                lines.push_back(line);
+            }
+        }
+    }
+    if (answer.softStart) {
+        lines.push_back(SoftStartText(r, answer, !question.css.has_value(), question.cssSeries,
+                                      question.softStartEnd));
+    }
+    lines.push_back(std::string(w.dtNote));
+    return lines;
+}
+
+std::vector<Json> JsonLines(const DeadTimeAnswer& answer, const DeadTimeQuestion& question,
+                            Constant constant) {
+    const auto figure = [](Json& object, const std::string& name, const Figure& value) {
+        if (const auto number = value.Double()) {
+            object.Set(name, *number);
+        } else {
+            object.Set(name, nullptr);
+            object.Set(name + "_text", General(value));
+        }
+    };
+    Json object = Json::Object();
+    object.Set("result", "deadtime");
+    object.Set("constant", constant == Constant::One ? 1.0 : 1.1);
+    object.Set("push_pull", answer.pushPull);
+    if (answer.dutyWanted) {
+        object.Set("duty_wanted_percent", answer.dutyWanted->ToDouble());
+    }
+    if (answer.deadTimeWanted) {
+        object.Set("dead_time_wanted_s", answer.deadTimeWanted->ToDouble());
+    }
+    if (answer.oscillator) {
+        object.Set("frequency_hz", *answer.oscillator);
+    }
+    figure(object, "dtc_volt", Figure::Of(answer.dtc));
+    if (answer.spread) {
+        figure(object, "dtc_volt_min", Figure::Of(answer.spread->low));
+        figure(object, "dtc_volt_max", Figure::Of(answer.spread->high));
+    }
+    const auto timings = [&](const std::string& suffix, const Timing& typical,
+                             const Timing& limit) {
+        figure(object, "dead_time_percent" + suffix, Percent(typical.deadTime));
+        figure(object, "dead_time_limit_percent" + suffix, Percent(limit.deadTime));
+        figure(object, "max_duty_percent" + suffix, Percent(typical.maxDuty));
+        figure(object, "max_duty_limit_percent" + suffix, Percent(limit.maxDuty));
+        if (answer.oscillator) {
+            figure(object, "dead_time_s" + suffix, Seconds(typical.deadTime, *answer.oscillator));
+            figure(object, "dead_time_limit_s" + suffix,
+                   Seconds(limit.deadTime, *answer.oscillator));
+        }
+    };
+    timings("", answer.typical, answer.limit);
+    if (answer.least) {
+        // The spread: the least dead time (the lowest voltage at the limit)
+        // and the most (the highest at typical).
+        figure(object, "dead_time_percent_min", Percent(answer.least->deadTime));
+        figure(object, "dead_time_percent_max", Percent(answer.most->deadTime));
+        figure(object, "max_duty_percent_min", Percent(answer.most->maxDuty));
+        figure(object, "max_duty_percent_max", Percent(answer.least->maxDuty));
+        if (answer.oscillator) {
+            figure(object, "dead_time_s_min", Seconds(answer.least->deadTime, *answer.oscillator));
+            figure(object, "dead_time_s_max", Seconds(answer.most->deadTime, *answer.oscillator));
+        }
+    }
+    if (answer.divider) {
+        if (answer.divider->r1) {  // none with R2 alone
+            object.Set("r1_ohm", answer.divider->r1->ToDouble());
+        }
+        object.Set("r2_ohm", answer.divider->r2.ToDouble());
+        object.Set("divider_tolerance_percent", answer.dividerTolerance.ToDouble());
+    }
+    if (answer.softStart) {
+        const SoftStart& start = *answer.softStart;
+        object.Set("css_farad", start.css.ToDouble());
+        figure(object, "soft_start_tau_s", start.tau);
+        // No begin where the outputs never conduct.
+        if (start.begin) {
+            figure(object, "soft_start_begin_s", *start.begin);
+        }
+        if (start.beginLimit) {
+            figure(object, "soft_start_begin_limit_s", *start.beginLimit);
+        }
+        figure(object, "soft_start_end_s", start.end);
+    }
+    std::vector<Json> lines{object};
+    int rank = 0;
+    for (const DividerCandidate& candidate : answer.dividers) {
+        Json divider = Json::Object();
+        divider.Set("result", "divider");
+        divider.Set("rank", ++rank);
+        divider.Set("series", SeriesName(question.series));
+        divider.Set("r1_ohm", candidate.divider.r1->ToDouble());
+        divider.Set("r2_ohm", candidate.divider.r2.ToDouble());
+        figure(divider, "dtc_volt", Figure::Of(candidate.voltage));
+        figure(divider, "error_percent", candidate.errorPercent);
+        Json alternatives = Json::Array();
+        for (const Divider& other : candidate.alternatives) {
+            Json one = Json::Object();
+            one.Set("r1_ohm", other.r1->ToDouble());
+            one.Set("r2_ohm", other.r2.ToDouble());
+            alternatives.Push(one);
+        }
+        divider.Set("alternatives", alternatives);
+        lines.push_back(divider);
+    }
+    return lines;
+}
+
+}  // namespace design
