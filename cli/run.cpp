@@ -116,6 +116,12 @@ int Commands(const std::vector<std::string>& arguments, const Console& console) 
 
     try {
         RefuseExtras(app.remaining(), true);
+        // After a "--" CLI11 takes each command's name as one more command.
+        const int commands = (freqCommand->parsed() ? 1 : 0) + (solveCommand->parsed() ? 1 : 0) +
+                             (deadtimeCommand->parsed() ? 1 : 0);
+        if (commands > 1) {
+            throw UsageError("give one command: freq, solve or deadtime");
+        }
         if (freqCommand->parsed()) {
             RefuseExtras(freqCommand->remaining(), false);
             RunFreq(freq, freqCommon.Read(reader), reader, console);

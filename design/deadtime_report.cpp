@@ -210,6 +210,63 @@ std::vector<std::string> TerminalLines(const Renderer& r, const DeadTimeAnswer& 
     return lines;
 }
 
+Page PageOf(const Renderer& r, const DeadTimeAnswer& answer, const DeadTimeQuestion& question,
+            const std::vector<Warning>& warnings) {
+    const Words& w = r.words();
+    Page page;
+    // The sentences are the terminal's, but for the dividers' lines, which
+    // are the table, and with the note last.
+    std::vector<std::string> lines = TerminalLines(r, answer, question);
+    const std::string note = lines.back();
+    lines.pop_back();
+    const std::size_t said = 3 + (answer.least ? 1 : 0);  // head, dead time, duty, spread
+    page.lines.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(said));
+    if ((answer.dutyWanted || answer.deadTimeWanted) && answer.dividers.empty()) {
+        page.lines.push_back(std::string(w.dtGrounded));
+    }
+    if (answer.softStart) {
+        page.lines.push_back(lines.back());
+    }
+    page.lines.push_back(note);
+    if (!answer.dividers.empty()) {
+        page.caption =
+            Fill(w.pageDividers, {{"series", SeriesName(answer.series)},
+                                  {"low", r.Value(tl494::DividerLeast(), Kind::Resistance)},
+                                  {"high", r.Value(tl494::DividerMost(), Kind::Resistance)}});
+        page.head = {std::string(w.pageNumber), "R1", "R2", "DTC", std::string(w.pageError)};
+        std::size_t rank = 0;
+        for (const DividerCandidate& candidate : answer.dividers) {
+            std::string also;
+            for (const Divider& other : candidate.alternatives) {
+                also += (also.empty() ? "" : "; ") +
+                        Fill(w.pageAlsoPair, {{"rt", r.Value(*other.r1, Kind::Resistance)},
+                                              {"ct", r.Value(other.r2, Kind::Resistance)}});
+            }
+            page.rows.push_back(
+                {{{std::to_string(++rank), {}},
+                  {r.Value(*candidate.divider.r1, Kind::Resistance), {}},
+                  {r.Value(candidate.divider.r2, Kind::Resistance), {}},
+                  {r.Value(candidate.voltage, Kind::Voltage), {}},
+                  {r.Percent(candidate.errorPercent), {}}},
+                 also.empty() ? std::string() : Fill(w.pageAlso, {{"pairs", also}})});
+        }
+    }
+    for (const Warning& warning : warnings) {
+        page.warnings.push_back(std::string(w.warning) + r.WarningText(warning));
+    }
+    page.summary = page.lines[1] + "; " + page.lines[2];
+    if (!answer.dividers.empty()) {
+        const DividerCandidate& best = answer.dividers.front();
+        page.summary +=
+            "; " + Fill(w.pageDividerSaid, {{"r1", r.Value(*best.divider.r1, Kind::Resistance)},
+                                            {"r2", r.Value(best.divider.r2, Kind::Resistance)},
+                                            {"dtc", r.Value(best.voltage, Kind::Voltage)},
+                                            {"error", r.Percent(best.errorPercent)}});
+    }
+    page.summary += ".";
+    return page;
+}
+
 std::vector<Json> JsonLines(const DeadTimeAnswer& answer, const DeadTimeQuestion& question,
                             Constant constant) {
     const auto figure = [](Json& object, const std::string& name, const Figure& value) {

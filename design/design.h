@@ -192,6 +192,7 @@ struct Reading {
     char separator = '.';
 };
 std::optional<Notation> ParseNotation(std::string_view text, Kind kind, const Reading& reading);
+std::optional<Decimal> ParsePercent(std::string_view text, const Reading& reading);
 
 // A tolerance in percent: a number with "." and an optional "%" ("1%", "0.5",
 // "5%"); no sign, exponent or spaces.

@@ -261,9 +261,8 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     }
 }
 
-}  // namespace
-
-std::optional<Notation> ParseNotation(std::string_view text, Kind kind, const Reading& reading) {
+// What is typed as the notation reads it.
+std::string Latin(std::string_view text, const Reading& reading) {
     std::string latin(Trimmed(text));
     if (reading.russian || reading.separator == ',') {
         ReplaceAll(latin, ",", ".");
@@ -273,7 +272,22 @@ std::optional<Notation> ParseNotation(std::string_view text, Kind kind, const Re
             ReplaceAll(latin, russian, word);
         }
     }
-    return ParseNotation(latin, kind);
+    return latin;
+}
+
+}  // namespace
+
+std::optional<Notation> ParseNotation(std::string_view text, Kind kind, const Reading& reading) {
+    return ParseNotation(Latin(text, reading), kind);
+}
+
+std::optional<Decimal> ParsePercent(std::string_view text, const Reading& reading) {
+    std::string latin = Latin(text, reading);
+    // "45 %" as typed too.
+    if (latin.size() > 2 && latin.ends_with(" %")) {
+        latin.erase(latin.size() - 2, 1);
+    }
+    return ParsePercent(latin);
 }
 
 std::optional<Decimal> ParseNumber(std::string_view text) {

@@ -60,6 +60,9 @@ struct Page {
 };
 Page PageOf(const Renderer& renderer, const PartAnswer& answer);
 Page PageOf(const Renderer& renderer, const PairsAnswer& answer);
+// The dead time's sentences, its dividers as the table, its warnings.
+Page PageOf(const Renderer& renderer, const DeadTimeAnswer& answer,
+            const DeadTimeQuestion& question, const std::vector<Warning>& warnings);
 // {"lines", "caption", "head", "rows": [{"cells": [{"text", "note"?}], "also"?}],
 //  "warnings", "summary"}
 Json ToJson(const Page& page);

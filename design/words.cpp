@@ -144,6 +144,11 @@ constexpr Words kEnglish{
     .dtDeadTimeTooLong = "a dead time of {time} is longer than the oscillator's period, {period}",
     .dtNoDividerValue = "no divider of {series} lies in {low} to {high} for DTC = {dtc}",
     .dtNeverStarts = "the outputs never start at DTC = {dtc}: it holds them off",
+    .dtNeedsFrequency = "A dead time needs the frequency: give f, or RT and CT.",
+    .dtNeedsDivider = "A soft start needs the divider: give R2, or ask for a duty or a dead time.",
+    .notDuty = "Max duty: {quote} is not a duty in percent from 0 to 100, such as 45% or 45",
+    .deadTimeName = "Dead time",
+    .softStartName = "Soft start",
     .termOutputOn = "{typical} typical, {limit} at the limit",
 
     .pageTarget = "Oscillator f = {frequency}{output}",
@@ -171,6 +176,10 @@ constexpr Words kEnglish{
     .pageAlsoPair = "{rt} / {ct}",
     .pagePairsSummary = "Best pair: {pair}. Pairs: {count}.",
     .pagePairSaid = "{rt} and {ct}: {frequency}, error {error}",
+    .pageDividers =
+        "Dividers of {series} (R1 from VREF to DTC, R2 from DTC to ground, {low} to "
+        "{high} in all), best first",
+    .pageDividerSaid = "best divider R1 {r1}, R2 {r2}: DTC {dtc}, error {error}",
 };
 
 constexpr Words kRussian{
@@ -317,6 +326,15 @@ constexpr Words kRussian{
     .dtDeadTimeTooLong = "Мёртвое время {time} длиннее периода генератора: {period}.",
     .dtNoDividerValue = "Нет делителя из {series} в {low} … {high} для DTC = {dtc}.",
     .dtNeverStarts = "При DTC = {dtc} выходы не начинают работать: DTC их запирает.",
+    .dtNeedsFrequency = "Для мёртвого времени нужна частота: введите f или RT и CT.",
+    .dtNeedsDivider =
+        "Для плавного пуска нужен делитель: введите R2 или задайте коэффициент "
+        "заполнения или мёртвое время.",
+    .notDuty =
+        "Коэффициент заполнения: {quote} — не проценты от 0 до 100. Пишите, например, 45 или "
+        "45%.",
+    .deadTimeName = "Мёртвое время",
+    .softStartName = "Плавный пуск",
     .termOutputOn = "{typical} типично, {limit} в пределе",
 
     .pageTarget = "f генератора = {frequency}{output}",
@@ -344,6 +362,10 @@ constexpr Words kRussian{
     .pageAlsoPair = "{rt} / {ct}",
     .pagePairsSummary = "Лучшая пара: {pair}. Всего пар: {count}.",
     .pagePairSaid = "{rt} и {ct}: {frequency}, ошибка {error}",
+    .pageDividers =
+        "Делители из {series} (R1 от VREF к DTC, R2 от DTC к общему проводу, всего {low} "
+        "… {high}), лучшие первыми",
+    .pageDividerSaid = "лучший делитель R1 {r1}, R2 {r2}: DTC {dtc}, ошибка {error}",
 };
 
 }  // namespace

@@ -116,6 +116,9 @@ struct Words {
     Phrase dtSettles;   // "the dead time settles by {end}"
     Phrase dtNote;      // what the model leaves out
     Phrase dtDutyTooHigh, dtDeadTimeTooShort, dtDeadTimeTooLong, dtNoDividerValue, dtNeverStarts;
+    Phrase dtNeedsFrequency, dtNeedsDivider;  // what a page's question lacks
+    Phrase notDuty;                           // "Max duty: {quote} is not a duty …"
+    Phrase deadTimeName, softStartName;       // what the page calls those fields
     Phrase termOutputOn;  // freq's each output on for at most: "{typical} typical, {limit} at the
                           // limit"
 
@@ -138,6 +141,8 @@ struct Words {
     Phrase pageAlsoPair;      // "{rt} / {ct}"
     Phrase pagePairsSummary;  // "Лучшая пара: {pair}. Всего пар: {count}."
     Phrase pagePairSaid;      // "{rt} и {ct}: {frequency}, ошибка {error}"
+    Phrase pageDividers;      // the caption: "Делители из {series} (…)"
+    Phrase pageDividerSaid;   // "R1 {r1}, R2 {r2}: DTC {dtc}, ошибка {error}"
 };
 
 const Words& WordsOf(Language language);

@@ -63,6 +63,12 @@ const Call kCalls[] = {
      [] { return tl494_design_part("10k", 3, "12k", 3, 1, 2, 1, 0, '.'); }, true},
     {"no value", [] { return tl494_design_part("20k", 3, "4x7", 3, 0, 2, 0, 1, ','); }, true},
     {"pairs", [] { return tl494_design_pairs("20k", 3, 0, 0, 2, 0, 1, ','); }, true},
+    {"DTC and the dividers for a duty, with a soft start",
+     [] {
+         return tl494_deadtime(2, "", 0, "", 0, "", 0, "45", 2, "", 0, "20k", 3, "", 0, "", 0, 2,
+                               "", 0, "50m", 3, 1, 1, ',');
+     },
+     true},
     {"an error box's text",
      [] { return tl494_error_display(u"'4\u202E7' is not a number", 21, 1, 3); }, true},
 };

@@ -480,6 +480,14 @@ std::vector<Row> Rows() {
         {"ExtraArgumentIsNamed", {"solve", "20k", "30k"}, 2, {}, {"unexpected argument '30k'"}},
         {"MissingArgumentIsNamed", {"freq", "4k7"}, 2, {}, {"freq needs RT and CT"}},
         {"NoCommandIsAUsageError", {}, 2, {}, {"give a command: freq, solve or deadtime"}},
+        // Found by fuzzing: after a "--" each command's name was taken as a
+        // command, the first run and the rest left unsaid.
+        {"OneCommandAtATime",
+         {"--", "freq", "4k7", "10n", "solve", "20k"},
+         2,
+         {},
+         {"give one command: freq, solve or deadtime"},
+         {"23404"}},
         {"Help",
          {"--help"},
          0,

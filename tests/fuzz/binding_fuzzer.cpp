@@ -203,6 +203,31 @@ void DesignPairs(fuzz::Fields& fields) {
     }
 }
 
+// The dead-time section's question: its way (a byte), its texts, the soft
+// start's way (a byte), push-pull, the language and the separator.
+void DeadTime(fuzz::Fields& fields) {
+    const int by = Byte(fields.Next()) % 5;
+    std::string_view texts[10];
+    for (std::string_view& text : texts) {
+        text = fields.Next();
+    }
+    const int soft = Byte(fields.Next()) % 4;
+    const bool pushPull = Byte(fields.Next()) % 2 == 1;
+    const int language = Byte(fields.Next()) % 3;
+    const int separator = Byte(fields.Next());
+    const auto [dtc, r1, r2, duty, deadTime, f, rt, ct, css, end] = texts;
+    const int status =
+        tl494_deadtime(by, dtc.data(), dtc.size(), r1.data(), r1.size(), r2.data(), r2.size(),
+                       duty.data(), duty.size(), deadTime.data(), deadTime.size(), f.data(),
+                       f.size(), rt.data(), rt.size(), ct.data(), ct.size(), soft, css.data(),
+                       css.size(), end.data(), end.size(), pushPull ? 1 : 0, language, separator);
+    const bool valid = by < 4 && soft < 3 && language < 2 && separator > 0 && separator < 0x80;
+    fuzz::Check((status == web::kBadCall) == !valid, "a bad call answered otherwise");
+    if (valid) {
+        Parsed(status);
+    }
+}
+
 // A message of the fuzz's text quoting its middle third.
 void ErrorDisplay(fuzz::Fields& fields) {
     const std::string_view text = fields.Next();
@@ -241,7 +266,7 @@ void ErrorDisplay(fuzz::Fields& fields) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Fields fields(data, size);
-    switch (fields.Choice(4)) {
+    switch (fields.Choice(5)) {
         case 0:
             Calculate(fields);
             break;
@@ -251,8 +276,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 2:
             DesignPairs(fields);
             break;
-        default:
+        case 3:
             ErrorDisplay(fields);
+            break;
+        default:
+            DeadTime(fields);
             break;
     }
     return 0;
