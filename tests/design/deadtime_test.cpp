@@ -185,7 +185,9 @@ TEST(DeadTime, TheDividersAreTheBestOfEveryPair) {
     } wanted[] = {{22, 100}, {1, 2}, {1, 1}, {2, 1}, {31, 10}, {1, 1000}};
     for (const Series series : {Series::E6, Series::E12, Series::E24, Series::E96}) {
         const std::vector<long long> values = Hundredths(series);
-        for (const auto [n, d] : wanted) {
+        for (const auto& want : wanted) {
+            const long long n = want.numerator;
+            const long long d = want.denominator;
             SCOPED_TRACE(std::string(design::SeriesName(series)) + " for " + std::to_string(n) +
                          "/" + std::to_string(d) + " V");
             // Every pair inside 5 kΩ … 50 kΩ: its distance |5 R2 d − n S| / (d S),
