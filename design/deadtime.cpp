@@ -433,7 +433,11 @@ DeadTimeAnswer Answer(const DeadTimeQuestion& question) {
             answer.divider = answer.dividers.front().divider;
         }
     }
-    const Decimal dtc = Rounded(answer.dtc, 18);
+    // A voltage that is a plain decimal stays exact (a duty or a dead time
+    // asked for is then the limit's to the last digit); a divider's quotient
+    // is taken to 18 digits, far beyond any figure shown.
+    const Decimal dtc =
+        answer.dtc.denominator == One() ? answer.dtc.numerator : Rounded(answer.dtc, 18);
     answer.typical = TimingAt(dtc, tl494::RampTypical(), question.pushPull);
     answer.limit = TimingAt(dtc, tl494::RampLimit(), question.pushPull);
     if (answer.spread) {

@@ -98,6 +98,19 @@ TEST(DeadTime, TheVoltageForADutyOrADeadTimeIsSolvedAtTheLimit) {
     EXPECT_NO_THROW(design::VoltageForDuty(Decimal("9666", -2), false));
 }
 
+TEST(DeadTime, ADeadTimeAskedForIsTheLimitsToTheLastDigit) {
+    // 1.1 / (4.7 kΩ × 3.3 nF) is no short decimal: the voltage solved has
+    // every digit of the double, and none may be rounded off on the way.
+    design::DeadTimeQuestion question;
+    question.by = design::DeadTimeQuestion::By::DeadTime;
+    question.deadTime = Decimal("3", -6);
+    question.oscillator = 1.1 / (4700 * 3.3e-9);
+    const design::DeadTimeAnswer answer = design::Answer(question);
+    const Ratio& dead = answer.limit.deadTime;
+    EXPECT_EQ(dead.numerator, question.deadTime * Decimal::FromDouble(*question.oscillator) *
+                                  dead.denominator);
+}
+
 TEST(DeadTime, OneVoltWithTenKilohmsAndTenNanofarads) {
     design::DeadTimeQuestion question;
     question.voltage = Decimal("1", 0);
