@@ -151,6 +151,27 @@ constexpr Words kEnglish{
     .softStartName = "Soft start",
     .termOutputOn = "{typical} typical, {limit} at the limit",
 
+    .picRamp = "CT",
+    .picOutputs = "Q1",
+    .picOutputsBoth = "Q1, Q2",
+    .picLevel = "DTC + 0.11 V = {value}",
+    .picDeadTime = "dead time {time} ({percent})",
+    .picOnTime = "on {time} ({percent})",
+    .picPeriod = "T = {period}",
+    .picOutputPeriod = "each output {period}",
+    .picLimitEdge = "dashed: at the limit",
+    .picTimingTitle = "Timing at DTC = {dtc}, {mode}",
+    .picTimingSaid = "Timing diagram at DTC = {dtc}, {mode}: the ramp on CT rises to {ramp} over each "
+                     "period of {period}; the outputs are off for the dead time, {dead} ({deadPercent} "
+                     "typical, {deadLimit} at the limit), and on for {on} ({onPercent}){each}.",
+    .picChartTitle = "f against RT, constant {constant}",
+    .picBand = "recommended",
+    .picTarget = "f = {value}",
+    .picTargetPushPull = "oscillator {value}, each output {output}",
+    .picChartSaid = "Chart of the oscillator's frequency against RT from {low} to {high} for CT of "
+                    "{cts}, the recommended band {band} shaded, the frequency asked {target} drawn "
+                    "across: {marks}.",
+    .picMarkSaid = "RT {rt} with CT {ct} gives {frequency}",
     .pageTarget = "Oscillator f = {frequency}{output}",
     .pageTargetOutput = ", each output {value}",
     .pageGiven = "{target}, {name} = {value}",
@@ -337,6 +358,26 @@ constexpr Words kRussian{
     .softStartName = "Плавный пуск",
     .termOutputOn = "{typical} типично, {limit} в пределе",
 
+    .picRamp = "CT",
+    .picOutputs = "Q1",
+    .picOutputsBoth = "Q1, Q2",
+    .picLevel = "DTC + 0,11 В = {value}",
+    .picDeadTime = "мёртвое время {time} ({percent})",
+    .picOnTime = "открыт {time} ({percent})",
+    .picPeriod = "T = {period}",
+    .picOutputPeriod = "каждый выход {period}",
+    .picLimitEdge = "пунктир: в пределе",
+    .picTimingTitle = "Временная диаграмма при DTC = {dtc}, {mode}",
+    .picTimingSaid = "Временная диаграмма при DTC = {dtc}, {mode}: пила на CT растёт до {ramp} за каждый "
+                     "период {period}; выходы закрыты на мёртвое время {dead} ({deadPercent} типично, "
+                     "{deadLimit} в пределе) и открыты {on} ({onPercent}){each}.",
+    .picChartTitle = "f от RT, постоянная {constant}",
+    .picBand = "рекомендуется",
+    .picTarget = "f = {value}",
+    .picTargetPushPull = "генератор {value}, каждый выход {output}",
+    .picChartSaid = "График частоты генератора от RT от {low} до {high} для CT {cts}; рекомендуемая "
+                    "полоса {band} закрашена, заданная частота {target} проведена поперёк: {marks}.",
+    .picMarkSaid = "RT {rt} с CT {ct} даёт {frequency}",
     .pageTarget = "f генератора = {frequency}{output}",
     .pageTargetOutput = ", каждого выхода — {value}",
     .pageGiven = "{target}, {name} = {value}",

@@ -122,6 +122,23 @@ struct Words {
     Phrase termOutputOn;  // freq's each output on for at most: "{typical} typical, {limit} at the
                           // limit"
 
+    // The pictures: the timing diagram and the frequency chart, and the
+    // sentences that say what they show.
+    Phrase picRamp, picOutputs, picOutputsBoth;  // row names: "CT", "Q1, Q2"
+    Phrase picLevel;              // "DTC + 0.11 V = {value}"
+    Phrase picDeadTime;           // "dead time {time} ({percent})"
+    Phrase picOnTime;             // "on {time} ({percent})"
+    Phrase picPeriod;             // "T = {period}"
+    Phrase picOutputPeriod;       // "each output {period}"
+    Phrase picLimitEdge;          // "dashed: at the limit"
+    Phrase picTimingTitle;        // "Timing at DTC = {dtc}, {mode}"
+    Phrase picTimingSaid;         // the text alternative
+    Phrase picChartTitle;         // "f against RT, constant {constant}"
+    Phrase picBand;               // "recommended"
+    Phrase picTarget, picTargetPushPull;  // "f = {value}", "oscillator {value}, each output {output}"
+    Phrase picChartSaid;          // the text alternative's start
+    Phrase picMarkSaid;           // "RT {rt} with CT {ct}: {frequency}"
+
     // The answers as a page shows them.
     Phrase pageTarget;        // "f генератора = {frequency}{output}"
     Phrase pageTargetOutput;  // ", каждого выхода — {value}"
