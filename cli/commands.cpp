@@ -1,10 +1,14 @@
 #include "cli/commands.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
 
+#include "design/picture.h"
 #include "design/report.h"
 
 namespace cli {
@@ -14,9 +18,39 @@ using design::Failure;
 using design::Input;
 using design::Kind;
 
-// The answer printed: its lines of text, or one JSON object a line.
-template <typename Answer>
-void Print(const Answer& answer, const Options& options, const Console& console) {
+// The picture written where --svg says. True when it went to the standard
+// output, in the answer's place.
+bool Drew(const std::optional<std::string>& target, const design::Picture& picture,
+          const Console& console) {
+    if (*target == "-") {
+        std::fwrite(picture.svg.data(), 1, picture.svg.size(), console.out);
+        return true;
+    }
+    const auto fail = [&](int reason) {
+        throw CalculationError("cannot write " + TerminalRenderer(console).Quote(*target) + ": " +
+                               std::strerror(reason));
+    };
+    errno = 0;
+    std::FILE* file = std::fopen(target->c_str(), "wb");
+    if (file == nullptr) {
+        fail(errno != 0 ? errno : EIO);
+    }
+    const bool written = std::fwrite(picture.svg.data(), 1, picture.svg.size(), file) ==
+                         picture.svg.size();
+    const int reason = errno;
+    if (std::fclose(file) != 0 || !written) {
+        fail(reason != 0 ? reason : errno != 0 ? errno : EIO);
+    }
+    return false;
+}
+
+// The answer printed: its picture where --svg says, and its lines of text
+// or one JSON object a line (none when the picture takes the output).
+template <typename Answer, typename Draw>
+void Print(const Answer& answer, const Options& options, const Console& console, Draw draw) {
+    if (options.svg && Drew(options.svg, draw(TerminalRenderer(console), answer), console)) {
+        return;
+    }
     if (options.json) {
         for (const design::Json& object : design::JsonLines(answer)) {
             std::fprintf(console.out, "%s\n", object.Dump().c_str());
@@ -62,7 +96,9 @@ void RunPart(const design::Named& wanted, const design::Decimal& oscillator, Kin
     for (const design::Warning& warning : design::PartWarnings(answer)) {
         Warn(console, warning);
     }
-    Print(answer, options, console);
+    Print(answer, options, console, [](const design::Renderer& r, const design::PartAnswer& a) {
+        return design::FrequencyChart(r, a);
+    });
 }
 
 // A bound of pairs: the option's value, else the recommended range's.
@@ -132,7 +168,9 @@ void RunPairs(const design::Named& wanted, const design::Decimal& oscillator,
         Fail(Failure::From(error, Failure::Of::FrequencyForParts), {wanted}, console);
     }
     Print(design::PairsAnswer{oscillator, search, defaultBounds, conditions, pairs}, options,
-          console);
+          console, [](const design::Renderer& r, const design::PairsAnswer& a) {
+              return design::FrequencyChart(r, a);
+          });
 }
 
 }  // namespace
@@ -167,7 +205,10 @@ void RunFreq(const FreqOptions& freq, const Options& options, const Reader& read
            design::WarningIfOutside(Of::Part, Kind::Capacitance, design::Figure::Of(ct.value)));
     WarnIf(console,
            design::FrequencyWarning(design::Figure::Of(frequency.nominal), conditions.pushPull));
-    Print(design::FrequencyAnswer{rt.value, ct.value, conditions, frequency}, options, console);
+    Print(design::FrequencyAnswer{rt.value, ct.value, conditions, frequency}, options, console,
+          [](const design::Renderer& r, const design::FrequencyAnswer& a) {
+              return design::TimingDiagram(r, a);
+          });
 }
 
 void RunDeadTime(const DeadTimeOptions& o, const Reader& reader, const Console& console) {
@@ -206,6 +247,7 @@ void RunDeadTime(const DeadTimeOptions& o, const Reader& reader, const Console& 
     design::DeadTimeQuestion question;
     question.pushPull = Flag(o.pushPull);
     const bool json = Flag(o.json);
+    const std::optional<std::string> svg = SvgTarget(o.svg, json);
     const design::Constant constant = reader.Constant(o.constant);
     std::vector<design::Named> named;
     // A value given: read, and taken by the calculation.
@@ -307,6 +349,9 @@ void RunDeadTime(const DeadTimeOptions& o, const Reader& reader, const Console& 
     } catch (const design::DeadTimeRefusal& refusal) {
         throw CalculationError(
             design::DeadTimeRefusalMessage(TerminalRenderer(console), refusal, question));
+    }
+    if (svg && Drew(svg, design::TimingDiagram(TerminalRenderer(console), answer), console)) {
+        return;
     }
     if (json) {
         for (const design::Json& object : design::JsonLines(answer, question, constant)) {

@@ -152,6 +152,20 @@ design::Constant Reader::Constant(const CLI::Option* option) const {
     throw UsageError(option->get_name() + ": " + renderer_.Quote(text) + " is not 1.1 or 1.0");
 }
 
+std::optional<std::string> SvgTarget(const CLI::Option* svg, bool json) {
+    std::optional<std::string> target = Value(svg);
+    if (!target) {
+        return std::nullopt;
+    }
+    if (target->empty()) {
+        throw UsageError("--svg needs a file name, or - for the standard output");
+    }
+    if (*target == "-" && json) {
+        throw UsageError("--svg - cannot go with --json: both are written to the standard output");
+    }
+    return target;
+}
+
 CommonOptions::CommonOptions(CLI::App* command)
     : pushPull(AddFlag(command, "--push-pull",
                        "Push-pull mode: each output runs at half the oscillator's frequency")),
@@ -164,12 +178,16 @@ CommonOptions::CommonOptions(CLI::App* command)
       icSpread(AddValue(command, "--ic-spread", "K",
                         "Adds K standard deviations of the TL494's own spread (100 Hz/kHz) "
                         "and its drift over temperature (10 Hz/kHz) to f min and f max")),
-      json(AddFlag(command, "--json", "One JSON object per result, a line each")) {}
+      json(AddFlag(command, "--json", "One JSON object per result, a line each")),
+      svg(AddValue(command, "--svg", "FILE",
+                   "Writes the timing diagram (freq) or the frequency chart (solve) as SVG to FILE; with -, to the standard output "
+                   "instead of the answer")) {}
 
 Options CommonOptions::Read(const Reader& reader) const {
     Options options;
     options.conditions.pushPull = Flag(pushPull);
     options.json = Flag(json);
+    options.svg = SvgTarget(svg, options.json);
     options.conditions.constant = reader.Constant(constant);
     options.conditions.tolerances = {reader.Percent(rtTolerance), reader.Percent(ctTolerance),
                                      reader.Sigmas(icSpread)};
@@ -212,7 +230,10 @@ DeadTimeOptions::DeadTimeOptions(CLI::App* command)
                        "Push-pull mode: each output conducts on every other period")),
       constant(AddValue(command, "--constant", "1.1|1.0",
                         "The formula's numerator: 1.1 (the default) or 1.0")),
-      json(AddFlag(command, "--json", "One JSON object per result, a line each")) {}
+      json(AddFlag(command, "--json", "One JSON object per result, a line each")),
+      svg(AddValue(command, "--svg", "FILE",
+                   "Writes the timing diagram as SVG to FILE; with -, to the standard output "
+                   "instead of the answer")) {}
 
 SolveOptions::SolveOptions(CLI::App* command)
     : frequency(AddPositional(command, "FREQ",

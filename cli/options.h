@@ -20,6 +20,9 @@ namespace cli {
 struct Options {
     design::Conditions conditions;
     bool json = false;
+    // Where the answer's picture goes: a file, "-" for the standard output
+    // instead of the answer, or none.
+    std::optional<std::string> svg;
 };
 
 bool Given(const CLI::Option* option);
@@ -27,6 +30,9 @@ bool Flag(const CLI::Option* option);
 // The text of an option given once, or none; UsageError when it is given
 // more than once or without its value.
 std::optional<std::string> Value(const CLI::Option* option);
+
+// The file of --svg; UsageError for an empty name, or "-" with --json.
+std::optional<std::string> SvgTarget(const CLI::Option* svg, bool json);
 
 // Arguments nobody took: an unknown option, an unknown command (`command`:
 // before any) or one argument too many.
@@ -59,6 +65,7 @@ struct CommonOptions {
     CLI::Option* ctTolerance;
     CLI::Option* icSpread;
     CLI::Option* json;
+    CLI::Option* svg;
 
     explicit CommonOptions(CLI::App* command);
     Options Read(const Reader& reader) const;
@@ -89,6 +96,7 @@ struct DeadTimeOptions {
     CLI::Option* pushPull;
     CLI::Option* constant;
     CLI::Option* json;
+    CLI::Option* svg;
 
     explicit DeadTimeOptions(CLI::App* command);
 };

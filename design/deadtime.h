@@ -91,6 +91,8 @@ struct Timing {
     Ratio maxDuty;
 };
 Timing TimingAt(const Decimal& dtc, const Decimal& ramp, bool pushPull);
+// A fraction of the oscillator's period in seconds, exactly.
+Figure SecondsOf(const Ratio& fraction, double oscillator);
 
 // A divider from VREF to DTC (R1, none for R2 alone) and DTC to ground (R2).
 struct Divider {

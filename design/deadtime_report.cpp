@@ -9,13 +9,6 @@
 namespace design {
 namespace {
 
-Figure Seconds(const Ratio& fraction, double oscillator) {
-    const Figure period = Period(oscillator);
-    return Figure{Ratio{fraction.numerator * period.magnitude.numerator,
-                        fraction.denominator * period.magnitude.denominator},
-                  false};
-}
-
 Figure Percent(const Ratio& fraction) {
     return Figure{Ratio{fraction.numerator * Decimal("1", 2), fraction.denominator}, false};
 }
@@ -94,7 +87,7 @@ std::string DeadTimeRefusalMessage(const Renderer& r, const DeadTimeRefusal& ref
             return Fill(
                 w.dtDeadTimeTooShort,
                 {{"time", r.Value(question.deadTime, Kind::Time)},
-                 {"least", r.Value(Seconds(least, question.oscillator.value_or(1)), Kind::Time)}});
+                 {"least", r.Value(SecondsOf(least, question.oscillator.value_or(1)), Kind::Time)}});
         }
         case DeadTimeRefusal::Why::DeadTimeTooLong:
             return Fill(w.dtDeadTimeTooLong,
@@ -155,9 +148,9 @@ std::vector<std::string> TerminalLines(const Renderer& r, const DeadTimeAnswer& 
         answer.oscillator
             ? Fill(w.dtSeconds,
                    {{"typical",
-                     r.Value(Seconds(answer.typical.deadTime, *answer.oscillator), Kind::Time)},
+                     r.Value(SecondsOf(answer.typical.deadTime, *answer.oscillator), Kind::Time)},
                     {"limit",
-                     r.Value(Seconds(answer.limit.deadTime, *answer.oscillator), Kind::Time)}})
+                     r.Value(SecondsOf(answer.limit.deadTime, *answer.oscillator), Kind::Time)}})
             : std::string();
     lines.push_back(Fill(w.dtDeadTime, {{"typical", r.Share(answer.typical.deadTime)},
                                         {"limit", r.Share(answer.limit.deadTime)},
@@ -302,9 +295,9 @@ std::vector<Json> JsonLines(const DeadTimeAnswer& answer, const DeadTimeQuestion
         figure(object, "max_duty_percent" + suffix, Percent(typical.maxDuty));
         figure(object, "max_duty_limit_percent" + suffix, Percent(limit.maxDuty));
         if (answer.oscillator) {
-            figure(object, "dead_time_s" + suffix, Seconds(typical.deadTime, *answer.oscillator));
+            figure(object, "dead_time_s" + suffix, SecondsOf(typical.deadTime, *answer.oscillator));
             figure(object, "dead_time_limit_s" + suffix,
-                   Seconds(limit.deadTime, *answer.oscillator));
+                   SecondsOf(limit.deadTime, *answer.oscillator));
         }
     };
     timings("", answer.typical, answer.limit);
@@ -316,8 +309,8 @@ std::vector<Json> JsonLines(const DeadTimeAnswer& answer, const DeadTimeQuestion
         figure(object, "max_duty_percent_min", Percent(answer.most->maxDuty));
         figure(object, "max_duty_percent_max", Percent(answer.least->maxDuty));
         if (answer.oscillator) {
-            figure(object, "dead_time_s_min", Seconds(answer.least->deadTime, *answer.oscillator));
-            figure(object, "dead_time_s_max", Seconds(answer.most->deadTime, *answer.oscillator));
+            figure(object, "dead_time_s_min", SecondsOf(answer.least->deadTime, *answer.oscillator));
+            figure(object, "dead_time_s_max", SecondsOf(answer.most->deadTime, *answer.oscillator));
         }
     }
     if (answer.divider) {

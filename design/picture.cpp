@@ -1,0 +1,707 @@
+// The pictures of design/picture.h.
+#include "design/picture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "design/logarithm.h"
+
+namespace design {
+namespace {
+
+// ---------------------------------------------------------------------------
+// Writing SVG.
+
+// The colours for a light background (the page's stylesheet overrides them).
+namespace ink {
+constexpr std::string_view kPaper = "#ffffff";
+constexpr std::string_view kText = "#1b1b1b";
+constexpr std::string_view kFaint = "#5f6368";
+constexpr std::string_view kGrid = "#d5d8dc";
+constexpr std::string_view kRamp = "#1f5fbf";
+constexpr std::string_view kLevel = "#b3261e";
+constexpr std::string_view kOutput = "#17753a";
+constexpr std::string_view kBand = "#e3f1e6";
+constexpr std::string_view kLine = "#8d949c";
+constexpr std::string_view kNamed = "#1f5fbf";
+}  // namespace ink
+
+constexpr double kWidth = 640;
+
+// A label over lines keeps a rim of the paper around its letters.
+const std::string kHalo = " paint-order=\"stroke\" stroke=\"" + std::string(ink::kPaper) +
+                          "\" stroke-width=\"3\" stroke-linejoin=\"round\"";
+
+// A coordinate to 0.1 unit, without a needless ".0" or "-0".
+std::string N(double value) {
+    std::string text = Fixed(value, 1);
+    if (text == "-0.0") {
+        text = "0.0";
+    }
+    if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) {
+        text.resize(text.size() - 2);
+    }
+    return text;
+}
+
+std::string Escaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+using Attributes = std::initializer_list<std::pair<std::string_view, std::string>>;
+
+class Svg {
+public:
+    Svg(std::string_view kind, double height, std::string_view title, std::string_view said) {
+        text_ = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"tl494-picture " +
+                std::string(kind) + "\" viewBox=\"0 0 " + N(kWidth) + " " + N(height) +
+                "\" width=\"" + N(kWidth) + "\" height=\"" + N(height) +
+                "\" font-family=\"sans-serif\" font-size=\"11\" fill=\"" +
+                std::string(ink::kText) + "\">\n<title>" + Escaped(title) + "</title>\n<desc>" +
+                Escaped(said) + "</desc>\n";
+        Element("rect", {{"class", "paper"},
+                         {"width", N(kWidth)},
+                         {"height", N(height)},
+                         {"fill", std::string(ink::kPaper)}});
+    }
+    void Element(std::string_view tag, Attributes attributes) {
+        Open(tag, attributes);
+        text_ += "/>\n";
+    }
+    void Text(double x, double y, std::string_view text, std::string_view cls,
+              std::string_view anchor = "start", std::string_view fill = {}, bool halo = false) {
+        Open("text", {{"class", std::string(cls)}, {"x", N(x)}, {"y", N(y)}});
+        if (anchor != "start") {
+            text_ += " text-anchor=\"" + std::string(anchor) + "\"";
+        }
+        if (!fill.empty()) {
+            text_ += " fill=\"" + std::string(fill) + "\"";
+        }
+        if (halo) {
+            text_ += kHalo;
+        }
+        text_ += ">" + Escaped(text) + "</text>\n";
+    }
+    void Raw(std::string_view markup) { text_ += markup; }
+    std::string Done() { return std::move(text_) + "</svg>\n"; }
+
+private:
+    void Open(std::string_view tag, Attributes attributes) {
+        text_ += "<" + std::string(tag);
+        for (const auto& [name, value] : attributes) {
+            text_ += " " + std::string(name) + "=\"" + Escaped(value) + "\"";
+        }
+    }
+    std::string text_;
+};
+
+// A line's stroke attributes, solid or dashed.
+std::string Dash(bool dashed) { return dashed ? "5 3" : "none"; }
+
+// A bracket from x1 to x2 at y: the ends ticked.
+std::string Bracket(double x1, double x2, double y) {
+    return "M" + N(x1) + " " + N(y - 4) + "V" + N(y + 4) + "M" + N(x1) + " " + N(y) + "H" + N(x2) +
+           "M" + N(x2) + " " + N(y - 4) + "V" + N(y + 4);
+}
+
+// The renderer with Unicode symbols, in the same language and separator.
+Renderer InUnicode(const Renderer& renderer) {
+    Style style = renderer.style();
+    style.script = Script::Unicode;
+    return Renderer(style);
+}
+
+double Value(const Ratio& ratio) { return ToDouble(ratio); }
+
+// ---------------------------------------------------------------------------
+// The timing diagram.
+
+namespace timing {
+constexpr double kLeft = 72;    // the time axis, three periods
+constexpr double kRight = 624;
+constexpr double kPeriod = (kRight - kLeft) / 3;
+constexpr double kRampTop = 52;  // the highest voltage drawn
+constexpr double kRampBottom = 132;  // 0 V
+constexpr double kBrackets = 148;
+constexpr double kRowHigh = 178;  // an output's row: on, off
+constexpr double kRowLow = 198;
+constexpr double kRowStep = 36;   // to Q2's row in push-pull
+}  // namespace timing
+
+// The polyline of an output on in the periods `on` (0, 1, 2), its edges at
+// the fraction `dead` into them.
+std::string OutputPoints(const std::vector<int>& on, double dead, double high, double low) {
+    using namespace timing;
+    std::string points = N(kLeft) + "," + N(low);
+    for (const int k : on) {
+        const double start = kLeft + k * kPeriod;
+        const double edge = start + dead * kPeriod;
+        const double end = start + kPeriod;
+        points += " " + N(edge) + "," + N(low) + " " + N(edge) + "," + N(high) + " " + N(end) +
+                  "," + N(high) + " " + N(end) + "," + N(low);
+    }
+    return points + " " + N(kRight) + "," + N(low);
+}
+
+std::string RampPoints(double height, double top) {
+    using namespace timing;
+    const auto y = [&](double volts) {
+        return kRampBottom - volts / top * (kRampBottom - kRampTop);
+    };
+    std::string points = N(kLeft) + "," + N(y(0));
+    for (int k = 1; k <= 3; ++k) {
+        const double x = kLeft + k * kPeriod;
+        points += " " + N(x) + "," + N(y(height)) + " " + N(x) + "," + N(y(0));
+    }
+    return points;
+}
+
+Picture TimingOf(const Renderer& given, const DeadTimeAnswer& answer) {
+    using namespace timing;
+    const Renderer r = InUnicode(given);
+    const Words& w = r.words();
+    const double typicalRamp = tl494::RampTypical().ToDouble();
+    const double limitRamp = tl494::RampLimit().ToDouble();
+    const Ratio level{answer.dtc.numerator + tl494::DtcOffset() * answer.dtc.denominator,
+                      answer.dtc.denominator};
+    const double levelVolts = Value(level);
+    const double top = std::max(limitRamp, levelVolts);
+    const double dead = Value(answer.typical.deadTime);
+    const double deadLimit = Value(answer.limit.deadTime);
+    const Ratio onFraction{answer.typical.deadTime.denominator - answer.typical.deadTime.numerator,
+                           answer.typical.deadTime.denominator};
+
+    // The words, with the times where the frequency is known.
+    const std::string mode(answer.pushPull ? w.pushPullMode : w.single);
+    const std::string dtc = r.Value(answer.dtc, Kind::Voltage, 4);
+    const std::string deadShare = r.Share(answer.typical.deadTime);
+    const std::string deadLimitShare = r.Share(answer.limit.deadTime);
+    const std::string onShare = r.Share(answer.typical.maxDuty);
+    const std::string ramp = Fill(w.picRampHeight, {{"typical", r.Value(tl494::RampTypical(), Kind::Voltage)},
+                                                    {"limit", r.Value(tl494::RampLimit(), Kind::Voltage)}});
+    const std::string outputs(answer.pushPull ? w.picTurns : w.picTogether);
+    std::string deadLabel, onLabel, periodLabel, said, outputPeriod;
+    if (answer.oscillator) {
+        const double f = *answer.oscillator;
+        const std::string deadTime = r.Value(SecondsOf(answer.typical.deadTime, f), Kind::Time, 3);
+        const std::string onTime = r.Value(SecondsOf(onFraction, f), Kind::Time, 3);
+        const std::string period = r.Value(Period(f), Kind::Time, 4);
+        deadLabel = Fill(w.picDeadTime, {{"time", deadTime}, {"percent", deadShare}});
+        onLabel = Fill(w.picOnTime, {{"time", onTime}, {"percent", onShare}});
+        periodLabel = Fill(w.picPeriod, {{"period", period}});
+        outputPeriod = Fill(w.picOutputPeriod,
+                            {{"period", r.Value(SecondsOf(Ratio{Decimal("2", 0), Decimal("1", 0)}, f),
+                                                Kind::Time, 4)}});
+        said = Fill(w.picTimingSaid, {{"dtc", dtc},
+                                      {"mode", mode},
+                                      {"ramp", ramp},
+                                      {"period", period},
+                                      {"dead", deadTime},
+                                      {"deadPercent", deadShare},
+                                      {"deadLimit", deadLimitShare},
+                                      {"on", onTime},
+                                      {"onPercent", onShare},
+                                      {"outputs", outputs}});
+    } else {
+        deadLabel = Fill(w.picDeadTimeShare, {{"percent", deadShare}});
+        onLabel = Fill(w.picOnTimeShare, {{"percent", onShare}});
+        periodLabel = std::string(w.picPeriodShare);
+        said = Fill(w.picTimingSaidShares, {{"dtc", dtc},
+                                            {"mode", mode},
+                                            {"ramp", ramp},
+                                            {"deadPercent", deadShare},
+                                            {"deadLimit", deadLimitShare},
+                                            {"onPercent", onShare},
+                                            {"outputs", outputs}});
+    }
+    const std::string title = Fill(w.picTimingTitle, {{"dtc", dtc}, {"mode", mode}});
+
+    const double rows = answer.pushPull ? 2 : 1;
+    const double lastLow = kRowLow + (rows - 1) * kRowStep;
+    const double height = answer.pushPull ? lastLow + 48 : lastLow + 18;
+    Svg svg("timing", height, title, said);
+    svg.Text(8, 18, title, "title", "start");
+    svg.Text(kLeft, 36, Fill(w.picLevel, {{"value", r.Value(level, Kind::Voltage, 4)}}),
+             "level-label", "start", ink::kLevel);
+    svg.Text(kRight, 36, w.picLimitEdge, "legend", "end", ink::kFaint);
+
+    // The ramp and the level.
+    const auto y = [&](double volts) {
+        return kRampBottom - volts / top * (kRampBottom - kRampTop);
+    };
+    svg.Text(8, (kRampTop + kRampBottom) / 2 + 4, w.picRamp, "row-name");
+    svg.Element("line", {{"class", "time-axis"},
+                         {"x1", N(kLeft)},
+                         {"y1", N(kRampBottom)},
+                         {"x2", N(kRight)},
+                         {"y2", N(kRampBottom)},
+                         {"stroke", std::string(ink::kGrid)}});
+    for (int k = 1; k < 3; ++k) {
+        const double x = kLeft + k * kPeriod;
+        svg.Element("line", {{"class", "grid"},
+                             {"x1", N(x)},
+                             {"y1", N(kRampTop - 6)},
+                             {"x2", N(x)},
+                             {"y2", N(lastLow)},
+                             {"stroke", std::string(ink::kGrid)},
+                             {"stroke-dasharray", "2 3"}});
+    }
+    svg.Element("polyline", {{"class", "ramp-limit"},
+                             {"points", RampPoints(limitRamp, top)},
+                             {"fill", "none"},
+                             {"stroke", std::string(ink::kRamp)},
+                             {"stroke-dasharray", Dash(true)}});
+    svg.Element("polyline", {{"class", "ramp"},
+                             {"points", RampPoints(typicalRamp, top)},
+                             {"fill", "none"},
+                             {"stroke", std::string(ink::kRamp)},
+                             {"stroke-width", "2"}});
+    svg.Element("line", {{"class", "level"},
+                         {"x1", N(kLeft)},
+                         {"y1", N(y(levelVolts))},
+                         {"x2", N(kRight)},
+                         {"y2", N(y(levelVolts))},
+                         {"stroke", std::string(ink::kLevel)},
+                         {"stroke-width", "1.5"}});
+
+    // The brackets: the dead time in the first period, the on time in the
+    // second, the period in the third.
+    const auto bracket = [&](std::string_view cls, double x1, double x2) {
+        svg.Element("path", {{"class", "bracket " + std::string(cls)},
+                             {"d", Bracket(x1, x2, kBrackets)},
+                             {"fill", "none"},
+                             {"stroke", std::string(ink::kText)}});
+    };
+    bracket("dead-time", kLeft, kLeft + dead * kPeriod);
+    svg.Text(kLeft, kBrackets + 14, deadLabel, "label");
+    bracket("on-time", kLeft + kPeriod + dead * kPeriod, kLeft + 2 * kPeriod);
+    svg.Text(kLeft + 2 * kPeriod - 4, kBrackets + 14, onLabel, "label", "end");
+    bracket("period", kLeft + 2 * kPeriod, kRight);
+    svg.Text(kLeft + 2.5 * kPeriod, kBrackets + 14, periodLabel, "label", "middle");
+
+    // The outputs: together, or taking turns; the limit's edges dashed.
+    struct Row {
+        std::string_view name;
+        std::string cls;
+        std::vector<int> on;
+    };
+    std::vector<Row> outputRows;
+    if (answer.pushPull) {
+        outputRows = {{w.picOutput1, "q1", {0, 2}}, {w.picOutput2, "q2", {1}}};
+    } else {
+        outputRows = {{w.picOutputsBoth, "q", {0, 1, 2}}};
+    }
+    bool firstLimit = true;
+    for (std::size_t i = 0; i < outputRows.size(); ++i) {
+        const Row& row = outputRows[i];
+        const double high = kRowHigh + static_cast<double>(i) * kRowStep;
+        const double low = kRowLow + static_cast<double>(i) * kRowStep;
+        svg.Text(8, (high + low) / 2 + 4, row.name, "row-name");
+        for (const int k : row.on) {
+            const double start = kLeft + k * kPeriod;
+            const double edge = start + deadLimit * kPeriod;
+            const double typicalEdge = start + dead * kPeriod;
+            if (edge < typicalEdge) {
+                svg.Element("path",
+                            {{"class", firstLimit ? "output-limit dead-limit" : "output-limit"},
+                             {"d", "M" + N(edge) + " " + N(low) + "V" + N(high) + "H" +
+                                       N(typicalEdge)},
+                             {"fill", "none"},
+                             {"stroke", std::string(ink::kOutput)},
+                             {"stroke-dasharray", Dash(true)}});
+                firstLimit = false;
+            }
+        }
+        svg.Element("polyline", {{"class", "output " + row.cls},
+                                 {"points", OutputPoints(row.on, dead, high, low)},
+                                 {"fill", "none"},
+                                 {"stroke", std::string(ink::kOutput)},
+                                 {"stroke-width", "2"}});
+    }
+    if (answer.pushPull && !outputPeriod.empty()) {
+        const double at = lastLow + 20;
+        svg.Element("path", {{"class", "bracket output-period"},
+                             {"d", Bracket(kLeft, kLeft + 2 * kPeriod, at)},
+                             {"fill", "none"},
+                             {"stroke", std::string(ink::kText)}});
+        svg.Text(kLeft + kPeriod, at + 14, outputPeriod, "label", "middle");
+    }
+    return {svg.Done(), said};
+}
+
+// ---------------------------------------------------------------------------
+// The frequency chart.
+
+namespace chart {
+constexpr double kLeft = 84;
+constexpr double kRight = 560;
+constexpr double kTop = 44;
+constexpr double kBottom = 264;
+constexpr double kLegend = 302;  // the first line of the marks' list
+constexpr double kLegendStep = 15;
+constexpr int kMostDecades = 12;
+}  // namespace chart
+
+struct Mark {
+    double rt;
+    Decimal ct;
+    double frequency;
+    bool exact;
+};
+
+// log10 of a value; a value a double cannot hold (or 0) as far beyond the
+// axes as needed to leave them, so that what it places lies outside.
+double Log(double value) {
+    if (!(value > 0)) {
+        return -400;
+    }
+    if (std::isinf(value)) {
+        return 400;
+    }
+    return Log10(value);
+}
+double Log(const Decimal& value) { return Log(value.ToDouble()); }
+
+Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& conditions,
+              std::vector<Decimal> named, const std::vector<Mark>& marks,
+              const std::vector<std::string>& markTexts) {
+    using namespace chart;
+    const Renderer r = InUnicode(given);
+    const Words& w = r.words();
+    const Range rts = *RecommendedRange(Kind::Resistance);
+    const Range cts = *RecommendedRange(Kind::Capacitance);
+    const Range band = *RecommendedRange(Kind::Frequency);
+    const double k = Log(ConstantValue(conditions.constant));
+    const double rtLow = Log(rts.low);
+    const double rtHigh = Log(rts.high);
+
+    // The decade values of CT in its range, then the answer's own.
+    std::vector<Decimal> decades;
+    for (int power = -15; power <= 0; ++power) {
+        const Decimal value("1", power);
+        if (cts.Contains(value)) {
+            decades.push_back(value);
+        }
+    }
+    std::sort(named.begin(), named.end(), [](const Decimal& a, const Decimal& b) { return a < b; });
+    named.erase(std::unique(named.begin(), named.end(),
+                            [](const Decimal& a, const Decimal& b) { return a == b; }),
+                named.end());
+
+    // The frequency axis: whole decades around every line, the band and the
+    // target, at most kMostDecades of them around the target.
+    const double target = Log(oscillator);
+    double low = std::min(target, Log(band.low));
+    double high = std::max(target, Log(band.high));
+    const auto reach = [&](const Decimal& ct) {
+        low = std::min(low, k - rtHigh - Log(ct));
+        high = std::max(high, k - rtLow - Log(ct));
+    };
+    for (const Decimal& ct : decades) {
+        reach(ct);
+    }
+    for (const Decimal& ct : named) {
+        reach(ct);
+    }
+    int decLow = static_cast<int>(std::floor(low + 1e-9));
+    int decHigh = static_cast<int>(std::ceil(high - 1e-9));
+    if (decHigh - decLow > kMostDecades) {
+        decLow = static_cast<int>(std::floor(target)) - kMostDecades / 2;
+        decHigh = decLow + kMostDecades;
+    }
+    if (decHigh == decLow) {
+        ++decHigh;
+    }
+    const auto x = [&](double logRt) {
+        return kLeft + (logRt - rtLow) / (rtHigh - rtLow) * (kRight - kLeft);
+    };
+    const auto y = [&](double logF) {
+        return kBottom - (logF - decLow) / (decHigh - decLow) * (kBottom - kTop);
+    };
+    const auto inside = [&](double px, double py) {
+        return px >= kLeft - 0.05 && px <= kRight + 0.05 && py >= kTop - 0.05 &&
+               py <= kBottom + 0.05;
+    };
+
+    // The words.
+    const std::string constant = r.Localised(std::string(ConstantText(conditions.constant)));
+    const std::string title = Fill(w.picChartTitle, {{"constant", constant}});
+    const std::string targetText =
+        conditions.pushPull
+            ? Fill(w.picTargetPushPull,
+                   {{"value", r.Value(oscillator, Kind::Frequency)},
+                    {"output", r.Value(OutputFrequency(oscillator), Kind::Frequency)}})
+            : Fill(w.picTarget, {{"value", r.Value(oscillator, Kind::Frequency)}});
+    std::string ctList;
+    for (const auto* list : {&decades, &named}) {
+        for (const Decimal& ct : *list) {
+            ctList += (ctList.empty() ? "" : ", ") + r.Value(ct, Kind::Capacitance, 4);
+        }
+    }
+    std::string marksSaid;
+    for (const std::string& text : markTexts) {
+        marksSaid += (marksSaid.empty() ? "" : "; ") + text;
+    }
+    if (marksSaid.empty()) {
+        marksSaid = std::string(w.picNoMarks);
+    }
+    const std::string said = Fill(w.picChartSaid, {{"low", r.Value(rts.low, Kind::Resistance)},
+                                                   {"high", r.Value(rts.high, Kind::Resistance)},
+                                                   {"cts", ctList},
+                                                   {"bandLow", r.Value(band.low, Kind::Frequency)},
+                                                   {"bandHigh", r.Value(band.high, Kind::Frequency)},
+                                                   {"target", targetText},
+                                                   {"marks", marksSaid}});
+
+    const double height = kLegend + static_cast<double>(markTexts.size()) * kLegendStep;
+    Svg svg("chart", height, title, said);
+    svg.Text(8, 18, title, "title");
+    svg.Raw("<clipPath id=\"tl494-chart-plot\"><rect x=\"" + N(kLeft) + "\" y=\"" + N(kTop) +
+            "\" width=\"" + N(kRight - kLeft) + "\" height=\"" + N(kBottom - kTop) +
+            "\"/></clipPath>\n");
+    svg.Element("rect", {{"class", "plot"},
+                         {"x", N(kLeft)},
+                         {"y", N(kTop)},
+                         {"width", N(kRight - kLeft)},
+                         {"height", N(kBottom - kTop)},
+                         {"fill", "none"},
+                         {"stroke", std::string(ink::kGrid)},
+                         {"data-rt-low", Positional(rts.low)},
+                         {"data-rt-high", Positional(rts.high)},
+                         {"data-f-low", Positional(Decimal("1", decLow))},
+                         {"data-f-high", Positional(Decimal("1", decHigh))}});
+    svg.Raw("<g clip-path=\"url(#tl494-chart-plot)\">\n");
+    // The band, and the grid of decades.
+    const double bandTop = std::max(y(Log(band.high)), kTop);
+    const double bandBottom = std::min(y(Log(band.low)), kBottom);
+    if (bandBottom > bandTop) {
+        svg.Element("rect", {{"class", "band"},
+                             {"x", N(kLeft)},
+                             {"y", N(bandTop)},
+                             {"width", N(kRight - kLeft)},
+                             {"height", N(bandBottom - bandTop)},
+                             {"fill", std::string(ink::kBand)}});
+        svg.Text(kLeft + 4, bandTop + 12, w.picBand, "band-label", "start", ink::kOutput, true);
+    }
+    const int step = decHigh - decLow > 8 ? 2 : 1;
+    for (int d = decLow + 1; d < decHigh; ++d) {
+        svg.Element("line", {{"class", "grid"},
+                             {"x1", N(kLeft)},
+                             {"y1", N(y(d))},
+                             {"x2", N(kRight)},
+                             {"y2", N(y(d))},
+                             {"stroke", std::string(ink::kGrid)}});
+    }
+    for (int power = 3; power <= 6; ++power) {
+        const double at = x(power);
+        if (at > kLeft && at < kRight) {
+            svg.Element("line", {{"class", "grid"},
+                                 {"x1", N(at)},
+                                 {"y1", N(kTop)},
+                                 {"x2", N(at)},
+                                 {"y2", N(kBottom)},
+                                 {"stroke", std::string(ink::kGrid)}});
+        }
+    }
+    // The lines of CT.
+    const auto ctLine = [&](const Decimal& ct, bool isNamed) {
+        const double logCt = Log(ct);
+        svg.Element("line", {{"class", isNamed ? "ct-line ct-named" : "ct-line"},
+                             {"x1", N(x(rtLow))},
+                             {"y1", N(y(k - rtLow - logCt))},
+                             {"x2", N(x(rtHigh))},
+                             {"y2", N(y(k - rtHigh - logCt))},
+                             {"stroke", std::string(isNamed ? ink::kNamed : ink::kLine)},
+                             {"stroke-width", isNamed ? "1.5" : "1"}});
+    };
+    for (const Decimal& ct : decades) {
+        ctLine(ct, false);
+    }
+    for (const Decimal& ct : named) {
+        ctLine(ct, true);
+    }
+    // The frequency asked.
+    svg.Element("line", {{"class", "target"},
+                         {"x1", N(kLeft)},
+                         {"y1", N(y(target))},
+                         {"x2", N(kRight)},
+                         {"y2", N(y(target))},
+                         {"stroke", std::string(ink::kLevel)},
+                         {"stroke-dasharray", Dash(true)}});
+    svg.Raw("</g>\n");
+    if (y(target) >= kTop && y(target) <= kBottom) {
+        svg.Text(kRight - 4, y(target) - 4, targetText, "target-label", "end", ink::kLevel, true);
+    }
+    // The axes' labels: the decades of f, the ends and decades of RT, each
+    // decade line of CT at its right end.
+    for (int d = decLow; d <= decHigh; d += step) {
+        svg.Text(kLeft - 4, y(d) + 4, r.Value(Decimal("1", d), Kind::Frequency, 3), "axis-label",
+                 "end", ink::kFaint);
+    }
+    svg.Text(kLeft - 4, kTop - 10, w.picFAxis, "axis-name", "end");
+    for (const Decimal& rt : {rts.low, Decimal("1", 4), Decimal("1", 5), rts.high}) {
+        svg.Text(x(Log(rt)), kBottom + 14, r.Value(rt, Kind::Resistance, 3), "axis-label",
+                 "middle", ink::kFaint);
+    }
+    svg.Text(kRight, kBottom + 28, w.picRtAxis, "axis-name", "end");
+    for (const Decimal& ct : decades) {
+        const double at = y(k - rtHigh - Log(ct));
+        if (at >= kTop && at <= kBottom) {
+            svg.Text(kRight + 4, at + 4, r.Value(ct, Kind::Capacitance, 3), "ct-label", "start",
+                     ink::kFaint);
+        }
+    }
+    // The marks, numbered, the exact value's ring drawn last, over its
+    // neighbours; each number above its mark, moved right past the numbers
+    // already placed (a leader line back to the mark when it moved), then
+    // the list.
+    struct Placed {
+        double x, y;
+    };
+    std::vector<Placed> numbers;
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        order.push_back(i);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return marks[a].rt < marks[b].rt;
+    });
+    std::string rings, labels;
+    for (const std::size_t i : order) {
+        const Mark& mark = marks[i];
+        const double px = x(Log(mark.rt));
+        const double py = y(Log(mark.frequency));
+        if (!inside(px, py)) {
+            continue;
+        }
+        double lx = px;
+        const double ly = py - 9;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const Placed& placed : numbers) {
+                if (std::fabs(placed.y - ly) < 12 && std::fabs(placed.x - lx) < 10) {
+                    lx = placed.x + 10;
+                    moved = true;
+                }
+            }
+        }
+        numbers.push_back({lx, ly});
+        const std::string attributes =
+            " cx=\"" + N(px) + "\" cy=\"" + N(py) + "\" stroke=\"" + std::string(ink::kLevel) +
+            "\" stroke-width=\"1.5\"";
+        if (mark.exact) {
+            rings += "<circle class=\"mark exact\"" + attributes + " r=\"5.5\" fill=\"none\"/>\n";
+        } else {
+            svg.Raw("<circle class=\"mark\"" + attributes + " r=\"3.5\" fill=\"" +
+                    std::string(ink::kLevel) + "\"/>\n");
+        }
+        if (lx - px > 5) {
+            labels += "<path class=\"leader\" d=\"M" + N(px) + " " + N(py - 4) + "L" + N(lx) + " " +
+                      N(ly + 2) + "\" stroke=\"" + std::string(ink::kFaint) + "\"/>\n";
+        }
+        labels += "<text class=\"mark-number\" x=\"" + N(lx) + "\" y=\"" + N(ly) +
+                  "\" text-anchor=\"middle\"" + kHalo + ">" + std::to_string(i + 1) + "</text>\n";
+    }
+    svg.Raw(rings);
+    svg.Raw(labels);
+    for (std::size_t i = 0; i < markTexts.size(); ++i) {
+        svg.Text(kLeft, kLegend + static_cast<double>(i) * kLegendStep,
+                 std::to_string(i + 1) + "  " + markTexts[i], "mark-label");
+    }
+    return {svg.Done(), said};
+}
+
+std::string MarkText(const Renderer& r, const Decimal& rt, const Decimal& ct, double frequency,
+                     bool exact) {
+    std::string text = Fill(r.words().picMark, {{"rt", r.Value(rt, Kind::Resistance)},
+                                                {"ct", r.Value(ct, Kind::Capacitance)},
+                                                {"frequency", r.Value(frequency, Kind::Frequency)}});
+    if (exact) {
+        text += " (" + std::string(r.words().picExact) + ")";
+    }
+    return text;
+}
+
+}  // namespace
+
+Picture TimingDiagram(const Renderer& renderer, const DeadTimeAnswer& answer) {
+    return TimingOf(renderer, answer);
+}
+
+Picture TimingDiagram(const Renderer& renderer, const FrequencyAnswer& answer) {
+    DeadTimeQuestion question;
+    question.by = DeadTimeQuestion::By::Voltage;
+    question.pushPull = answer.conditions.pushPull;
+    question.oscillator = answer.frequency.nominal;
+    return TimingOf(renderer, Answer(question));
+}
+
+Picture FrequencyChart(const Renderer& renderer, const PartAnswer& answer) {
+    const Renderer r = InUnicode(renderer);
+    const PartSolution& solution = answer.solution;
+    const bool solvedRt = answer.part == Kind::Resistance;
+    std::vector<Decimal> named;
+    std::vector<Mark> marks;
+    std::vector<std::string> texts;
+    const auto add = [&](const Decimal& rt, const Decimal& ct, double frequency, bool exact) {
+        named.push_back(ct);
+        marks.push_back({rt.ToDouble(), ct, frequency, exact});
+        texts.push_back(MarkText(r, rt, ct, frequency, exact));
+    };
+    if (!solution.exactIsPreferred) {
+        // The exact part to 6 digits, as the answer writes it, at the
+        // frequency asked.
+        const Decimal exact = Rounded(solution.exact, 6);
+        const double f = answer.oscillator.ToDouble();
+        if (solvedRt) {
+            add(exact, answer.given, f, true);
+        } else {
+            add(answer.given, exact, f, true);
+        }
+    }
+    add(solution.below.rt, solution.below.ct, solution.below.frequency.nominal, false);
+    if (!(solution.above.rt == solution.below.rt && solution.above.ct == solution.below.ct)) {
+        add(solution.above.rt, solution.above.ct, solution.above.frequency.nominal, false);
+    }
+    return Chart(renderer, answer.oscillator, answer.conditions, std::move(named), marks, texts);
+}
+
+Picture FrequencyChart(const Renderer& renderer, const PairsAnswer& answer) {
+    const Renderer r = InUnicode(renderer);
+    std::vector<Decimal> named;
+    std::vector<Mark> marks;
+    std::vector<std::string> texts;
+    for (const Candidate& pair : answer.pairs) {
+        named.push_back(pair.ct);
+        marks.push_back({pair.rt.ToDouble(), pair.ct, pair.frequency.nominal, false});
+        texts.push_back(MarkText(r, pair.rt, pair.ct, pair.frequency.nominal, false));
+    }
+    return Chart(renderer, answer.oscillator, answer.conditions, std::move(named), marks, texts);
+}
+
+}  // namespace design
