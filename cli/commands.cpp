@@ -31,7 +31,7 @@ bool Drew(const std::optional<std::string>& target, const design::Picture& pictu
                                std::strerror(reason));
     };
     errno = 0;
-    std::FILE* file = std::fopen(target->c_str(), "wb");
+    std::FILE* file = console.create(target->c_str());
     if (file == nullptr) {
         fail(errno != 0 ? errno : EIO);
     }

@@ -2,6 +2,8 @@
 
 namespace cli {
 
+std::FILE* CreateFile(const char* path) { return std::fopen(path, "wb"); }
+
 design::Renderer TerminalRenderer(const Console& console) {
     design::Style style;
     style.script = console.script;

@@ -11,11 +11,15 @@
 
 namespace cli {
 
+// A file tl494-calc writes (a picture), opened as fopen(path, "wb") does.
+std::FILE* CreateFile(const char* path);
+
 // Where tl494-calc writes, and in which script.
 struct Console {
     std::FILE* out = stdout;  // the answers
     std::FILE* err = stderr;  // messages and warnings
     design::Script script = design::Script::Unicode;
+    std::FILE* (*create)(const char* path) = CreateFile;  // a file named on the command line
 };
 
 // The engine's words for a terminal in the console's script: English, ".",

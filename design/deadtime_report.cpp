@@ -47,6 +47,10 @@ void Pad(std::string& text, std::size_t width) {
     }
 }
 
+std::string_view TauName(const Renderer& r) {
+    return r.style().script == Script::Unicode ? r.words().tau : r.words().tauAscii;
+}
+
 std::string SoftStartText(const Renderer& r, const DeadTimeAnswer& answer, bool found,
                           Series cssSeries, const std::optional<Decimal>& endWanted) {
     const Words& w = r.words();
@@ -61,11 +65,13 @@ std::string SoftStartText(const Renderer& r, const DeadTimeAnswer& answer, bool 
                                        {"css", r.Value(start.css, Kind::Capacitance)},
                                        {"series", SeriesName(cssSeries)},
                                        {"tau", r.Value(start.tau, Kind::Time)},
+                                       {"tauName", TauName(r)},
                                        {"begins", begins},
                                        {"settles", settles}});
     }
     return Fill(w.dtSoftStart, {{"css", r.Value(start.css, Kind::Capacitance)},
                                 {"tau", r.Value(start.tau, Kind::Time)},
+                                {"tauName", TauName(r)},
                                 {"begins", begins},
                                 {"settles", settles}});
 }
@@ -137,7 +143,9 @@ std::vector<std::string> TerminalLines(const Renderer& r, const DeadTimeAnswer& 
             {{"dtc", dtc},
              {"divider", DividerText(r, *answer.divider, answer.dividerTolerance)},
              {"spread", Fill(w.dtSpread, {{"low", r.Value(answer.spread->low, Kind::Voltage)},
-                                          {"high", r.Value(answer.spread->high, Kind::Voltage)}})},
+                                          {"high", r.Value(answer.spread->high, Kind::Voltage)},
+                                          {"reference",
+                                           r.Tolerance(tl494::ReferenceTolerancePercent())}})},
              {"mode", mode},
              {"frequency", frequency}}));
     } else {

@@ -67,7 +67,10 @@ std::string Escaped(std::string_view text) {
                 out += "&quot;";
                 break;
             default:
-                out += c;
+                // XML has no place for the controls (a separator may be one).
+                if (static_cast<unsigned char>(c) >= 0x20) {
+                    out += c;
+                }
         }
     }
     return out;
@@ -159,6 +162,9 @@ std::string OutputPoints(const std::vector<int>& on, double dead, double high, d
     using namespace timing;
     std::string points = N(kLeft) + "," + N(low);
     for (const int k : on) {
+        if (dead >= 1) {
+            break;  // no duty left: off throughout
+        }
         const double start = kLeft + k * kPeriod;
         const double edge = start + dead * kPeriod;
         const double end = start + kPeriod;
@@ -601,13 +607,19 @@ Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& condi
         }
         double lx = px;
         const double ly = py - 9;
-        for (bool moved = true; moved;) {
-            moved = false;
+        // A number moved past another clears it by a whole step, so that
+        // rounding cannot bring it back: each pass moves past one number at
+        // least, or ends.
+        for (std::size_t pass = 0; pass <= numbers.size(); ++pass) {
+            bool moved = false;
             for (const Placed& placed : numbers) {
-                if (std::fabs(placed.y - ly) < 12 && std::fabs(placed.x - lx) < 10) {
+                if (std::fabs(placed.y - ly) < 12 && std::fabs(placed.x - lx) < 9.5) {
                     lx = placed.x + 10;
                     moved = true;
                 }
+            }
+            if (!moved) {
+                break;
             }
         }
         numbers.push_back({lx, ly});
@@ -653,12 +665,23 @@ Picture TimingDiagram(const Renderer& renderer, const DeadTimeAnswer& answer) {
     return TimingOf(renderer, answer);
 }
 
-Picture TimingDiagram(const Renderer& renderer, const FrequencyAnswer& answer) {
+Picture TimingDiagram(const Renderer& renderer, double oscillator, bool pushPull) {
     DeadTimeQuestion question;
     question.by = DeadTimeQuestion::By::Voltage;
-    question.pushPull = answer.conditions.pushPull;
-    question.oscillator = answer.frequency.nominal;
+    question.pushPull = pushPull;
+    question.oscillator = oscillator;
     return TimingOf(renderer, Answer(question));
+}
+
+Picture TimingDiagram(const Renderer& renderer, const FrequencyAnswer& answer) {
+    return TimingDiagram(renderer, answer.frequency.nominal, answer.conditions.pushPull);
+}
+
+Json ToJson(const Picture& picture) {
+    Json json = Json::Object();
+    json.Set("svg", picture.svg);
+    json.Set("said", picture.said);
+    return json;
 }
 
 Picture FrequencyChart(const Renderer& renderer, const PartAnswer& answer) {

@@ -35,6 +35,7 @@
 
 #include "design/answer.h"
 #include "design/deadtime.h"
+#include "design/json.h"
 #include "design/render.h"
 
 namespace design {
@@ -47,9 +48,13 @@ struct Picture {
 Picture TimingDiagram(const Renderer& renderer, const DeadTimeAnswer& answer);
 // A frequency's timing with DTC grounded: the least dead time the TL494 has.
 Picture TimingDiagram(const Renderer& renderer, const FrequencyAnswer& answer);
+Picture TimingDiagram(const Renderer& renderer, double oscillator, bool pushPull);
 
 // The exact part and its neighbours, or the preferred pairs, marked.
 Picture FrequencyChart(const Renderer& renderer, const PartAnswer& answer);
 Picture FrequencyChart(const Renderer& renderer, const PairsAnswer& answer);
+
+// {"svg", "said"}, as a page takes a picture.
+Json ToJson(const Picture& picture);
 
 }  // namespace design

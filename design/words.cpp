@@ -26,6 +26,8 @@ constexpr Words kEnglish{
     .sigmaAscii = " sigma",
     .ellipsis = "\u2026",
     .ellipsisAscii = "...",
+    .tau = "\u03C4",
+    .tauAscii = "tau",
     .quoteOpen = "'",
     .quoteClose = "'",
     .characters = " ({count} characters)",
@@ -108,7 +110,7 @@ constexpr Words kEnglish{
     .dtByDivider = "DTC = {dtc} from {divider}{spread}, {mode}{frequency}",
     .dtDivider = "R1 = {r1}, R2 = {r2}{tolerance}",
     .dtDividerAlone = "R2 = {r2}{tolerance} alone",
-    .dtSpread = " ({low} to {high} with VREF \u00B15 %, the bias current and the tolerance)",
+    .dtSpread = " ({low} to {high} with VREF {reference}, the bias current and the tolerance)",
     .dtByDuty = "DTC for a max duty of {duty}{each}, {mode}{frequency}: {dtc}, solved at the limit",
     .dtEachOutput = " each output",
     .dtByDeadTime = "DTC for a dead time of {time}, {mode}{frequency}: {dtc}, solved at the limit",
@@ -124,9 +126,9 @@ constexpr Words kEnglish{
         "{high} in all), best first:",
     .dtGrounded = "DTC grounded: no divider needed",
     .dtAlsoDividers = "  also R1/R2 {pairs}",
-    .dtSoftStart = "soft start with CSS = {css} (\u03C4 = {tau}): {begins}; {settles}",
+    .dtSoftStart = "soft start with CSS = {css} ({tauName} = {tau}): {begins}; {settles}",
     .dtSoftStartFor =
-        "soft start within {end}: CSS = {css} of {series} (\u03C4 = {tau}): {begins}; "
+        "soft start within {end}: CSS = {css} of {series} ({tauName} = {tau}): {begins}; "
         "{settles}",
     .dtBegins = "the outputs begin at {typical} typical ({limit} at the limit)",
     .dtNeverBegins = "the outputs never begin",
@@ -239,6 +241,8 @@ constexpr Words kRussian{
     .sigmaAscii = " \u03C3",
     .ellipsis = "\u2026",
     .ellipsisAscii = "...",
+    .tau = "\u03C4",
+    .tauAscii = "tau",
     .quoteOpen = "«",
     .quoteClose = "»",
     .characters = " ({count} знаков)",
@@ -320,7 +324,7 @@ constexpr Words kRussian{
     .dtByDivider = "DTC = {dtc} от {divider}{spread}, {mode}{frequency}",
     .dtDivider = "R1 = {r1}, R2 = {r2}{tolerance}",
     .dtDividerAlone = "R2 = {r2}{tolerance} без R1",
-    .dtSpread = " ({low} … {high} с VREF \u00B15 %, током смещения и допуском)",
+    .dtSpread = " ({low} … {high} с VREF {reference}, током смещения и допуском)",
     .dtByDuty =
         "DTC для наибольшего коэффициента заполнения {duty}{each}, {mode}{frequency}: {dtc}, "
         "по предельным значениям",
@@ -342,9 +346,9 @@ constexpr Words kRussian{
         "{high}), лучшие первыми:",
     .dtGrounded = "DTC на общем проводе: делитель не нужен",
     .dtAlsoDividers = "  также R1/R2 {pairs}",
-    .dtSoftStart = "плавный пуск с CSS = {css} (\u03C4 = {tau}): {begins}; {settles}",
+    .dtSoftStart = "плавный пуск с CSS = {css} ({tauName} = {tau}): {begins}; {settles}",
     .dtSoftStartFor =
-        "плавный пуск за {end}: CSS = {css} из {series} (\u03C4 = {tau}): {begins}; "
+        "плавный пуск за {end}: CSS = {css} из {series} ({tauName} = {tau}): {begins}; "
         "{settles}",
     .dtBegins = "выходы начинают работать через {typical} типично ({limit} в пределе)",
     .dtNeverBegins = "выходы не начинают работать",

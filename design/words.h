@@ -41,6 +41,7 @@ struct Words {
     Phrase plusMinus, plusMinusAscii;  // of a tolerance
     Phrase sigma, sigmaAscii;          // after a number of standard deviations
     Phrase ellipsis, ellipsisAscii;    // in a shortened quote
+    Phrase tau, tauAscii;              // a time constant's symbol
     Phrase quoteOpen, quoteClose;      // around what was typed
     Phrase characters;                 // after a shortened quote: " ({count} characters)"
 

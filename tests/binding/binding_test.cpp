@@ -11,6 +11,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,15 @@ const Call kCalls[] = {
      [] {
          return tl494_deadtime(2, "", 0, "", 0, "", 0, "45", 2, "", 0, "20k", 3, "", 0, "", 0, 2,
                                "", 0, "50m", 3, 1, 1, ',');
+     },
+     true},
+    {"the calculator's timing diagram",
+     [] {
+         // The calculation it draws, with every allocation it asks for.
+         const long allowed = std::exchange(gAllowed, -1);
+         tl494_calculate("4.7", 3, "10", 2, 1, '.');
+         gAllowed = allowed;
+         return tl494_calculator_timing(1, ',');
      },
      true},
     {"an error box's text",

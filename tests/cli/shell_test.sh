@@ -47,7 +47,8 @@ export LC_ALL=C
 expect "C locale" 0 "RT = 4.7 kOhm, CT = 2.2 uF" "$calc" freq 4k7 2u2
 expect "C locale, long" 1 "...00000000000001e400' (5004 characters)" "$calc" freq "$(printf '%05000d' 1)e400" 10n
 for arguments in "freq 4k7 2u2 --ct-tol 5 --ic-spread 3 --push-pull" "solve 20k --rt 1k" \
-    "solve 20k" "freq 1 1 --rt-tol 1" "freq $(printf '%05000d' 1)e400 10n" "freq x 1"; do
+    "solve 20k" "freq 1 1 --rt-tol 1" "freq $(printf '%05000d' 1)e400 10n" "freq x 1" \
+    "deadtime --r1 9k1 --r2 1k --rt 10k --ct 1n --css 1u" "deadtime --r2 1k --soft-start 10m"; do
     # shellcheck disable=SC2086  # the arguments are words
     output=$("$calc" $arguments 2>&1)
     if LC_ALL=C.UTF-8 grep -qP '[^\x00-\x7F]' <<<"$output"; then

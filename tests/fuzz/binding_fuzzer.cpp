@@ -113,6 +113,19 @@ void Calculate(fuzz::Fields& fields) {
     if (status == web::kOk) {
         fuzz::Check(quoted == 0, "a result with a quote");
         calc::ParseDecimalText(text, static_cast<char>(separator));  // throws if it is none
+        // Its timing diagram, in either language: a picture, or nothing to
+        // draw for a frequency of 0 or beyond a double.
+        const int language = Byte(fields.Next()) % 2;
+        const int timing = tl494_calculator_timing(language, separator);
+        fuzz::Check(timing == web::kOk || timing == web::kCannotCalculate,
+                    "a timing's status of " + std::to_string(timing));
+        if (timing == web::kOk) {
+            const auto picture = nlohmann::json::parse(AnswerText(), nullptr, false);
+            fuzz::Check(picture.is_object() && picture["svg"].is_string() &&
+                            picture["said"].is_string() &&
+                            picture["svg"].get<std::string>().starts_with("<svg "),
+                        "a timing that is no picture");
+        }
     } else if (status == web::kInvalidNumber) {
         fuzz::Check(at + quoted <= text.size(), "a quote beyond the message");
         const std::string_view quote = text.substr(at, quoted);

@@ -5,6 +5,8 @@
 // a success says something on its output, in ASCII or UTF-8 as the script
 // says; messages are UTF-8 (a quote of what was typed too); with --json every line of a success is
 // a JSON object whose nulls (but for a spread not asked for) have their text beside them.
+// --svg writes no file here, and its picture on the output is UTF-8 whatever
+// the script (an SVG file's own encoding).
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -93,15 +95,24 @@ void CheckJsonLines(const std::string& out) {
     }
 }
 
+// Every file tl494-calc is told to write (--svg FILE) goes to an anonymous
+// one instead, which vanishes when it is closed: the target touches no file.
+std::FILE* Nowhere(const char*) { return std::tmpfile(); }
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Fields fields(data, size);
     const auto script = fields.Choice(2) == 0 ? design::Script::Unicode : design::Script::Ascii;
     const std::vector<std::string> arguments = fields.Rest();
+    // A picture on the output is UTF-8 whatever the script.
+    bool picture = false;
+    for (const std::string& argument : arguments) {
+        picture = picture || argument.find("--svg") != std::string::npos;
+    }
     Captured out;
     Captured err;
-    const int status = cli::Run(arguments, {out.stream(), err.stream(), script});
+    const int status = cli::Run(arguments, {out.stream(), err.stream(), script, Nowhere});
     const std::string output = out.Text();
     const std::string errors = err.Text();
     fuzz::Check(
@@ -112,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(errors.empty() || errors.back() == '\n', "a message without its line end");
     // The answers are the tool's own text; the messages may quote what was
     // typed, as typed where it is UTF-8.
-    fuzz::Check(script == design::Script::Unicode ? IsUtf8(output) : IsAscii(output),
+    fuzz::Check(script == design::Script::Unicode || picture ? IsUtf8(output) : IsAscii(output),
                 "the output is not in its script");
     fuzz::Check(IsUtf8(errors), "a message that is not UTF-8");
     bool json = false;

@@ -11,6 +11,7 @@
 #include "design/answer.h"
 #include "design/deadtime.h"
 #include "design/json.h"
+#include "design/picture.h"
 #include "design/report.h"
 #include "web/binding/answer.h"
 #include "web/binding/export.h"
@@ -197,9 +198,10 @@ EMSCRIPTEN_KEEPALIVE int tl494_deadtime(int by, const char* dtc, std::size_t dtc
         }
         try {
             const design::DeadTimeAnswer answer = design::Answer(question);
-            return web::Answer(
-                web::kOk,
-                design::ToJson(design::PageOf(renderer, answer, question, warnings)).Dump());
+            design::Json page =
+                design::ToJson(design::PageOf(renderer, answer, question, warnings));
+            page.Set("picture", design::ToJson(design::TimingDiagram(renderer, answer)));
+            return web::Answer(web::kOk, page.Dump());
         } catch (const design::DeadTimeRefusal& refused) {
             return Refused(web::kCannotCalculate, "",
                            design::DeadTimeRefusalMessage(renderer, refused, question));

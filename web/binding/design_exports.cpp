@@ -11,6 +11,7 @@
 
 #include "design/answer.h"
 #include "design/json.h"
+#include "design/picture.h"
 #include "design/report.h"
 #include "web/binding/answer.h"
 #include "web/binding/export.h"
@@ -86,10 +87,12 @@ int CannotCalculate(const design::Renderer& renderer, std::string_view field,
     return Refused(web::kCannotCalculate, field, renderer.FailureMessage(failure, {}));
 }
 
-// An answer laid out for the page.
+// An answer laid out for the page, with its chart.
 template <typename Answer>
 int Answered(const design::Renderer& renderer, const Answer& answer) {
-    return web::Answer(web::kOk, design::ToJson(design::PageOf(renderer, answer)).Dump());
+    design::Json page = design::ToJson(design::PageOf(renderer, answer));
+    page.Set("picture", design::ToJson(design::FrequencyChart(renderer, answer)));
+    return web::Answer(web::kOk, page.Dump());
 }
 
 std::string_view View(const char* text, std::size_t size) { return {text, size}; }

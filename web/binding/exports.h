@@ -21,6 +21,8 @@ int tl494_deadtime(int by, const char* dtc, std::size_t dtcSize, const char* r1,
                    const char* rt, std::size_t rtSize, const char* ct, std::size_t ctSize, int soft,
                    const char* css, std::size_t cssSize, const char* end, std::size_t endSize,
                    int pushPull, int language, int separator);
+// picture_exports.cpp
+int tl494_calculator_timing(int language, int separator);
 // text_exports.cpp
 int tl494_error_display(const char16_t* message, std::size_t size, std::size_t quoteAt,
                         std::size_t quoteLength);
