@@ -123,7 +123,7 @@ constexpr Words kEnglish{
         "Best pairs: RT from {rtSeries}, CT from {ctSeries}, inside the recommended ranges",
     .pageAlso = "also {pairs}",
     .pageAlsoPair = "{rt} / {ct}",
-    .pagePairsSummary = "Best pair: {pair}. Pairs: {count}.",
+    .pagePairsSummary = "Best pair: {pair}. Pairs in all: {count}.",
     .pagePairSaid = "{rt} and {ct}: {frequency}, error {error}",
 };
 
