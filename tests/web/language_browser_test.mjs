@@ -115,7 +115,7 @@ describe('the English page', () => {
         ['help', ['Help', 'What is it?',
             'A program for calculating the frequency of the pulses at the outputs of a TL494 chip.',
             'Numbers',
-            'The decimal separator is the one your browser\'s language writes numbers with (a point in English, a comma in Russian), whichever language the page is in.',
+            'Numbers are read and written with the decimal separator of your browser\'s language (a point for English, a comma for Russian), whichever language this page is in.',
             'Contacts', 'ICQ: 123456789', 'e-mail: author@example.com', 'Close']],
     ];
     for (const [id, lines] of dialogs) {

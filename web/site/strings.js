@@ -61,8 +61,8 @@ export const strings = Object.freeze({
         helpWhat: 'Что это такое?',
         helpText: 'Программа  для  расчёта  частоты  импульсов  на  выходах  микросхемы  TL494.',
         helpNumbers: 'Числа',
-        helpSeparator: 'Десятичный разделитель — тот, что принят в числах языка браузера '
-            + '(запятая в русском, точка в английском), на каком бы языке ни была страница.',
+        helpSeparator: 'Числа читаются и пишутся с десятичным разделителем языка браузера '
+            + '(запятая для русского, точка для английского), на каком бы языке ни была страница.',
         helpContacts: 'Контакты',
 
         // The script's messages.
@@ -123,8 +123,8 @@ export const strings = Object.freeze({
         helpWhat: 'What is it?',
         helpText: 'A program for calculating the frequency of the pulses at the outputs of a TL494 chip.',
         helpNumbers: 'Numbers',
-        helpSeparator: 'The decimal separator is the one your browser\'s language writes numbers with '
-            + '(a point in English, a comma in Russian), whichever language the page is in.',
+        helpSeparator: 'Numbers are read and written with the decimal separator of your browser\'s '
+            + 'language (a point for English, a comma for Russian), whichever language this page is in.',
         helpContacts: 'Contacts',
 
         faultMessage: 'Could not calculate: {detail}',
