@@ -145,7 +145,7 @@ const designTimes = (tab) => tab.evaluate(async () => {
     };
     return {
         part: timed(100, () => engine.designPart('20k', '1n', 'rt', 'E24', false)),
-        pairs: timed(10, () => engine.designPairs('20k', 'E24', 'E12', 5, false)),
+        pairs: timed(10, () => engine.designPairs('20k', 'E24', 'E12', false, {}, 5)),
     };
 });
 // Each submit followed by the style and layout it causes, as before the
