@@ -7,8 +7,9 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { BrowserFixture, calculatorState, emulate, retype, withMemoryThatCannotGrow, within }
-    from './support/browser.mjs';
+import {
+    BrowserFixture, calculatorState, emulate, retype, settled, withMemoryThatCannotGrow, within,
+} from './support/browser.mjs';
 
 const fixture = new BrowserFixture();
 before(() => fixture.start());
@@ -165,7 +166,9 @@ describe('the switch between the pages', () => {
                 const shown = await page.$eval(link, (a) => ({ text: a.textContent, lang: a.lang, hreflang: a.hreflang }));
                 assert.deepEqual(shown, { text, lang, hreflang: lang });
                 for (const way of ['click', 'keyboard']) {
+                    await settled(page, 'the page before');
                     await page.goto(new URL(path, fixture.server.url).href, { waitUntil: 'load' });
+                    await settled(page, `the page with «${text}»`);
                     const arrived = page.waitForNavigation({ waitUntil: 'load' });
                     if (way === 'click') {
                         await page.click(link);
@@ -178,6 +181,7 @@ describe('the switch between the pages', () => {
                     assert.deepEqual(await page.evaluate(() => [document.documentElement.lang,
                         document.getElementById('calculator-title').textContent]), [arrives, title], way);
                 }
+                await settled(page, 'the page arrived at');
             }));
     }
 });

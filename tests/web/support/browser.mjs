@@ -443,6 +443,14 @@ export async function allowClipboard(context, origin) {
     }
 }
 
+// Waits until the page has had no request open for half a second: before a
+// test leaves it, so that what the page still loads (Firefox fetches its
+// icon once it has loaded) is not cut off by the navigation.
+export function settled(page, what) {
+    return within(30000, page.waitForNetworkIdle({ idleTime: 500, timeout: 0 }),
+        `the requests of ${what} to end`);
+}
+
 // Replaces the text of the field `selector` with `text`, typed.
 export async function retype(page, selector, text) {
     await page.$eval(selector, (input) => {
@@ -481,6 +489,7 @@ export async function withMemoryThatCannotGrow(page) {
             throw new RangeError('WebAssembly.Memory.grow(): Maximum memory size exceeded');
         };
     });
+    await settled(page, 'the page before its reload');
     await page.reload({ waitUntil: 'load' });
     await waitForReady(page);
 }
