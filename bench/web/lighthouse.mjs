@@ -5,7 +5,8 @@
 // configuration on the loopback, as the tests serve it; Lighthouse (the npm
 // package, package.json pins it) drives Debian's chromium, headless, with a
 // fresh profile each run.
-//   node bench/web/lighthouse.mjs [RUNS]     (default 3; each score the median)
+//   node bench/web/lighthouse.mjs [RUNS]     (default 3; each score the median, and
+//                                            the least where it is lower)
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -69,8 +70,11 @@ try {
     for (const [language, path] of pages) {
         for (const [profile, flags] of profiles) {
             const results = Array.from({ length: runs }, () => score(server.url + path, flags));
-            const line = categories.map((name) =>
-                String(median(results.map((result) => result.scores[name]))).padEnd(15)).join('');
+            const line = categories.map((name) => {
+                const scores = results.map((result) => result.scores[name]);
+                const least = Math.min(...scores);
+                return `${median(scores)}${least < median(scores) ? ` (min ${least})` : ''}`.padEnd(15);
+            }).join('');
             console.log(`  ${language.padEnd(8)} ${profile.padEnd(8)} ${line}`);
             console.log(`           metrics of the last run: ${Object.entries(results.at(-1).metrics)
                 .map(([id, value]) => `${id} ${value}`).join(', ')}`);
