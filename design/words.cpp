@@ -212,7 +212,7 @@ constexpr Words kEnglish{
         "Best pairs: RT from {rtSeries}, CT from {ctSeries}, inside the recommended ranges",
     .pageAlso = "also {pairs}",
     .pageAlsoPair = "{rt} / {ct}",
-    .pagePairsSummary = "Best pair: {pair}. Pairs: {count}.",
+    .pagePairsSummary = "Best pair: {pair}. Pairs in all: {count}.",
     .pagePairSaid = "{rt} and {ct}: {frequency}, error {error}",
     .pageDividers =
         "Dividers of {series} (R1 from VREF to DTC, R2 from DTC to ground, {low} to "

@@ -8,13 +8,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # --web: the browser edition's benchmark instead (bench/web/web_bench.mjs):
-# page weight, time to ready against a plain-JavaScript yardstick page, and
-# one calculation in the page. ROUNDS may follow (default 31).
+# page weight of each language's page, time to ready against a
+# plain-JavaScript yardstick page, and one calculation in the page; then
+# Lighthouse's scores of each page, mobile and desktop
+# (bench/web/lighthouse.mjs). ROUNDS may follow (default 31), then
+# Lighthouse's runs of each (default 3).
 if [[ "${1:-}" == "--web" ]]; then
     bash tools/setup.sh web
     cmake --preset web >/dev/null
-    cmake --build --preset web -j "$(nproc)" --target tl494_site
-    exec node bench/web/web_bench.mjs "${2:-31}"
+    cmake --build --preset web -j 4 --target tl494_site
+    node bench/web/web_bench.mjs "${2:-31}"
+    echo
+    exec node bench/web/lighthouse.mjs "${3:-3}"
 fi
 
 bash tools/setup.sh build run bench

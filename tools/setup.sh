@@ -19,7 +19,7 @@ declare -A groups=(
     [cross]="g++-mingw-w64-x86-64-posix wine64 clang-14 libclang-rt-14-dev"
     [arm64]="g++-aarch64-linux-gnu qemu-user qt6-base-dev:arm64"
     [bench]="libbenchmark-dev libxcb1-dev libxcb-damage0-dev xvfb xauth x11-utils dbus"
-    [web]="cmake ninja-build python3 nodejs emscripten esbuild brotli chromium fonts-dejavu-core googletest nginx libnginx-mod-http-brotli-static"
+    [web]="cmake ninja-build python3 nodejs emscripten esbuild brotli chromium firefox-esr fonts-dejavu-core googletest nginx libnginx-mod-http-brotli-static"
     [load]="stress-ng"
     [docs]="imagemagick"
 )

@@ -2,7 +2,9 @@
 // chromium: the calculator with a result on a phone (320 and 360 px wide) and
 // on a desktop, light and dark, the error box, About and Help, and the parts
 // designer (RT for a CT given, the best pairs in push-pull mode, a value out
-// of the recommended ranges).
+// of the recommended ranges); and the English page (web-en-*.png) in a
+// browser whose language is English, on a phone and a desktop, light and
+// dark, with its dialogs and designer.
 //   node tools/web_screenshots.mjs [FOLDER]     (default docs; the site from build/web)
 import { join } from 'node:path';
 
@@ -15,8 +17,9 @@ const phone = { width: 360, height: 740 };
 const desktop = { width: 1280, height: 800 };
 
 async function withResult(page) {
+    const r = await page.evaluate(() => (document.documentElement.lang === 'en' ? '4.7' : '4,7'));
     await page.click('#calculator input[value="1"]');
-    await retype(page, '#resistance', '4,7');
+    await retype(page, '#resistance', r);
     await retype(page, '#capacitance', '10');
     await page.click('#calculator button[type="submit"]');
     await page.evaluate(() => document.activeElement.blur());
@@ -71,6 +74,18 @@ const shots = [
     ['web-designer-desktop.png', { ...desktop, scheme: 'light', fullPage: true }, withPairs],
     ['web-designer-desktop-dark.png', { ...desktop, scheme: 'dark', fullPage: true }, withWarnings],
 ];
+const en = { path: 'en.html', locale: 'en-US' };
+const withEnglishPairs = designerWith({ solve: 'pairs', pushPull: true, '#design-frequency': '10k' });
+shots.push(
+    ['web-en-phone.png', { ...en, ...phone, scheme: 'light' }, withResult],
+    ['web-en-phone-dark.png', { ...en, ...phone, scheme: 'dark' }, withResult],
+    ['web-en-desktop.png', { ...en, ...desktop, scheme: 'light' }, withResult],
+    ['web-en-desktop-dark.png', { ...en, ...desktop, scheme: 'dark' }, withResult],
+    ['web-en-about.png', { ...en, ...phone, scheme: 'light' }, (page) => page.click('[data-opens="about"]')],
+    ['web-en-help-dark.png', { ...en, ...desktop, scheme: 'dark' }, (page) => page.click('[data-opens="help"]')],
+    ['web-en-designer-phone.png', { ...en, ...phone, scheme: 'light' }, withPart],
+    ['web-en-designer-desktop-dark.png', { ...en, ...desktop, scheme: 'dark', fullPage: true }, withEnglishPairs],
+);
 
 const fixture = new BrowserFixture();
 await fixture.start();

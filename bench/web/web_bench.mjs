@@ -1,8 +1,9 @@
 // The browser edition's benchmark, in headless chromium against the site as
 // nginx serves it with the project's configuration (Brotli or gzip where the
 // folder has a .br or .gz copy):
-//   1. page weight: the bodies of everything a first visit loads, the service
-//      worker's own fetches included, as sent (compressed) and uncompressed;
+//   1. page weight: the bodies of everything a first visit of each language's
+//      page loads, the service worker's own fetches included, as sent
+//      (compressed) and uncompressed;
 //   2. time to ready: from navigation start until the module is instantiated
 //      and «Рассчитать» enabled (the mark tl494-ready), on a cold visit (a new
 //      incognito context each time), against a yardstick page with the same
@@ -82,39 +83,42 @@ async function visit(path, body) {
     }
 }
 
-// 1. Weight: the server's access log of the first visit, until the service
-// worker controls the page and all is quiet.
-const logStart = server.log().length;
-await visit('', async (tab) => {
-    await tab.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
-    await new Promise((resolve) => setTimeout(resolve, 2000));
-});
-const loaded = new Map();
-for (const line of server.log().slice(logStart)) {
-    // "$request" $status $body_bytes_sent, as the access log of web/nginx.conf.in has them.
-    const found = line.match(/"GET (\S+) HTTP\/[\d.]+" (\d+) (\d+)/);
-    if (found) {
-        const name = found[1] === '/' ? 'index.html' : found[1].slice(1);
-        const entry = loaded.get(name) ?? { requests: 0, sent: 0 };
-        entry.requests += 1;
-        entry.sent += Number(found[3]);
-        loaded.set(name, entry);
+// 1. Weight: the server's access log of the first visit of each language's
+// page, until the service worker controls the page and all is quiet.
+for (const [language, path] of [['the Russian page', ''], ['the English page', 'en.html']]) {
+    const logStart = server.log().length;
+    await visit(path, async (tab) => {
+        await tab.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+        await new Promise((resolve) => setTimeout(resolve, 2000));
+    });
+    const loaded = new Map();
+    for (const line of server.log().slice(logStart)) {
+        // "$request" $status $body_bytes_sent, as the access log of web/nginx.conf.in has them.
+        const found = line.match(/"GET (\S+) HTTP\/[\d.]+" (\d+) (\d+)/);
+        if (found) {
+            const name = found[1] === '/' ? 'index.html' : found[1].slice(1);
+            const entry = loaded.get(name) ?? { requests: 0, sent: 0 };
+            entry.requests += 1;
+            entry.sent += Number(found[3]);
+            loaded.set(name, entry);
+        }
     }
+    let sent = 0;
+    let plain = 0;
+    console.log(`Page weight of a first visit of ${language} (/${path}; bodies as sent, Brotli or gzip ` +
+        'where the browser accepts it):');
+    for (const [name, entry] of [...loaded].sort()) {
+        const size = statSync(join(folder, name)).size;
+        console.log(`  ${name.padEnd(24)} ${String(entry.sent).padStart(6)} B sent (${entry.requests} requests), ` +
+            `${String(size).padStart(6)} B uncompressed`);
+        sent += entry.sent;
+        plain += size;
+    }
+    console.log(`  total                    ${String(sent).padStart(6)} B sent = ${(sent / 1024).toFixed(1)} kB, ` +
+        `${(plain / 1024).toFixed(1)} kB uncompressed`);
+    console.log(`  of which the calculation's WebAssembly (tl494.wasm): ` +
+        `${((loaded.get('tl494.wasm')?.sent ?? 0) / 1024).toFixed(1)} kB\n`);
 }
-let sent = 0;
-let plain = 0;
-console.log('Page weight of a first visit (bodies as sent; Brotli or gzip where the browser accepts it):');
-for (const [name, entry] of [...loaded].sort()) {
-    const size = statSync(join(folder, name)).size;
-    console.log(`  ${name.padEnd(22)} ${String(entry.sent).padStart(6)} B sent (${entry.requests} requests), ` +
-        `${String(size).padStart(6)} B uncompressed`);
-    sent += entry.sent;
-    plain += size;
-}
-console.log(`  total                  ${String(sent).padStart(6)} B sent = ${(sent / 1024).toFixed(1)} kB, ` +
-    `${(plain / 1024).toFixed(1)} kB uncompressed`);
-console.log(`  of which the calculation's WebAssembly (tl494.wasm): ` +
-    `${((loaded.get('tl494.wasm')?.sent ?? 0) / 1024).toFixed(1)} kB`);
 
 // 2 and 3. Time to ready, then the calculation, alternating.
 const readyAt = (tab) => tab.evaluate(() => performance.getEntriesByName('tl494-ready')[0].startTime);
@@ -141,7 +145,7 @@ const designTimes = (tab) => tab.evaluate(async () => {
     };
     return {
         part: timed(100, () => engine.designPart('20k', '1n', 'rt', 'E24', false)),
-        pairs: timed(10, () => engine.designPairs('20k', 'E24', 'E12', 5, false)),
+        pairs: timed(10, () => engine.designPairs('20k', 'E24', 'E12', false, {}, 5)),
     };
 });
 // Each submit followed by the style and layout it causes, as before the
@@ -189,7 +193,7 @@ for (let round = 0; round < rounds; ++round) {
     times.part.push(ours.design.part);
     times.pairs.push(ours.design.pairs);
 }
-console.log(`\nTime to ready on a cold visit, ${rounds} rounds (ms from navigation start):`);
+console.log(`Time to ready on a cold visit, ${rounds} rounds (ms from navigation start):`);
 console.log(`  the page (wasm)        ${show(spread(times.page))}`);
 console.log(`  the yardstick (plain)  ${show(spread(times.yardstick))}`);
 console.log(`  ratio page/yardstick, each round's pair: ${show(spread(times.ratio), 3)}`);

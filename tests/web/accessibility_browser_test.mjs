@@ -1,4 +1,5 @@
-// axe-core on the page in light and dark, on a phone and a desktop: the
+// axe-core on the page in each language, in light and dark, on a phone and a
+// desktop: the
 // calculator with a result, then each dialog open, then the designer with a
 // part worked out, with pairs and warnings, and with a message. Text
 // contrast is among its rules (4.5 : 1).
@@ -53,24 +54,26 @@ const states = [
     }],
 ];
 
-for (const scheme of ['light', 'dark']) {
-    for (const [width, height] of [[360, 740], [1280, 800]]) {
-        describe(`${scheme}, ${width}×${height}`, () => {
-            test('no violation', { timeout: 90000 }, () =>
-                fixture.withPage({ scheme, width, height }, async (page) => {
-                    const background = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
-                    assert.equal(background, scheme === 'dark' ? 'rgb(22, 24, 28)' : 'rgb(243, 244, 246)',
-                        'the colour scheme is the one asked for');
-                    await page.click('#calculator input[value="1"]');
-                    await retype(page, '#resistance', '4,7');
-                    await retype(page, '#capacitance', '10');
-                    await page.click('#calculator button[type="submit"]');
-                    for (const [state, reach] of states) {
-                        await reach(page);
-                        assert.deepEqual(await violations(page), [], state);
-                        await page.keyboard.press('Escape');
-                    }
-                }));
-        });
-    }
+// Each language's page, in each scheme and size.
+const views = [['the Russian page', ''], ['the English page', 'en.html']].flatMap(([name, path]) =>
+    ['light', 'dark'].flatMap((scheme) => [[360, 740], [1280, 800]].map(([width, height]) =>
+        ({ name, path, scheme, width, height }))));
+for (const { name, path, scheme, width, height } of views) {
+    describe(`${name}, ${scheme}, ${width}×${height}`, () => {
+        test('no violation', { timeout: 90000 }, () =>
+            fixture.withPage({ path, scheme, width, height }, async (page) => {
+                const background = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+                assert.equal(background, scheme === 'dark' ? 'rgb(22, 24, 28)' : 'rgb(243, 244, 246)',
+                    'the colour scheme is the one asked for');
+                await page.click('#calculator input[value="1"]');
+                await retype(page, '#resistance', '4,7');
+                await retype(page, '#capacitance', '10');
+                await page.click('#calculator button[type="submit"]');
+                for (const [state, reach] of states) {
+                    await reach(page);
+                    assert.deepEqual(await violations(page), [], state);
+                    await page.keyboard.press('Escape');
+                }
+            }));
+    });
 }

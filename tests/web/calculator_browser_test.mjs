@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import {
-    BrowserFixture, calculatorState, emulate, retype, withMemoryThatCannotGrow,
+    allowClipboard, BrowserFixture, calculatorState, emulate, retype, withMemoryThatCannotGrow,
 } from './support/browser.mjs';
 
 const fixture = new BrowserFixture();
@@ -34,8 +34,7 @@ async function dismissError(page) {
 }
 
 async function pasteInto(page, context, selector, text) {
-    await context.overridePermissions(fixture.server.url, ['clipboard-read', 'clipboard-write',
-        'clipboard-sanitized-write']);
+    await allowClipboard(context, fixture.server.url);
     await page.evaluate((pasted) => navigator.clipboard.writeText(pasted), text);
     await page.focus(selector);
     await page.keyboard.down('Control');
@@ -180,7 +179,7 @@ describe('the keyboard alone', () => {
             assert.equal(await focused(), 'resistance', 'the focus starts in R');
             await shiftTab();
             assert.match(await focused(), /^unit /, 'Shift+Tab from R reaches the unit choice');
-            await page.keyboard.press('Space');
+            await page.keyboard.press(' ');
             const chosen = await focused();
             assert.ok(await page.$eval(`#calculator input[name="unit"][value="${chosen.slice(5)}"]`,
                 (radio) => radio.checked), 'Space checks the unit');

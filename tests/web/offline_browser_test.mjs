@@ -1,9 +1,9 @@
 // Visits with the server stopped: after the first visit the service worker's
-// files open the page at each of its addresses and it calculates, while
-// another address in its folder is left to the server; two copies of the site
-// in two folders of one origin keep their own files, and a new build of one
-// replaces its own files, all fetched afresh, and only its own. The manifest
-// names the icon.
+// files open the page in each language at each of its addresses and it
+// calculates, while another address in its folder is left to the server; two
+// copies of the site in two folders of one origin keep their own files, and a
+// new build of one replaces its own files, all fetched afresh, and only its
+// own. The manifest names the icon.
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { cpSync, readdirSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from 'node:fs';
@@ -167,6 +167,9 @@ test('after the first visit the page opens at each of its addresses with the ser
             });
             assert.ok(manifest.icons.some((icon) => icon.src === 'tl494.svg' && icon.sizes === 'any'));
             assert.equal(manifest.start_url, './');
+            // The English page's manifest is kept too.
+            const english = await page.evaluate(async () => (await fetch('manifest.en.webmanifest')).json());
+            assert.equal(english.start_url, 'en.html');
             // Another address in the page's folder gets the server's answer.
             const stray = await context.newPage();
             for (const path of strayPaths) {
@@ -182,9 +185,15 @@ test('after the first visit the page opens at each of its addresses with the ser
             await page.reload({ waitUntil: 'load' });
             await calculateOn(page);
             assert.deepEqual(reloadFaults, []);
-            for (const address of ['', '?lang=en', '#top', 'index.html', 'index.html?lang=en#top']) {
+            // Each language's page, whichever was visited first.
+            const pages = [
+                ['', 'ru'], ['?lang=en', 'ru'], ['#top', 'ru'], ['index.html', 'ru'],
+                ['index.html?lang=en#top', 'ru'], ['en.html', 'en'], ['en.html?lang=ru#top', 'en'],
+            ];
+            for (const [address, language] of pages) {
                 const again = await open(context, scope + address);
                 await calculateOn(again.page);
+                assert.equal(await again.page.evaluate(() => document.documentElement.lang), language, address);
                 assert.deepEqual(again.faults, [], address);
                 await again.page.close();
             }

@@ -1,8 +1,9 @@
 // The page's rules for texts: the error box's text (the engine's, from the
-// table of cases the design library's test reads too), the messages of the
-// page's own, the decimal separator of a language, and the first line of a
-// paste and how much of it a field takes. The designer's words are the
-// engine's and are tested with it (tests/design/render_test.cpp).
+// table of cases the design library's test reads too), the page's own texts
+// in every language and its messages, the decimal separator of a language,
+// and the first line of a paste and how much of it a field takes. The
+// designer's words are the engine's and are tested with it
+// (tests/design/render_test.cpp).
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -11,7 +12,8 @@ import { before, describe, test } from 'node:test';
 import { modulesDir, sourceDir } from './support/browser.mjs';
 
 const { loadEngine } = await import(join(modulesDir, 'engine.js'));
-const { faultMessage } = await import(join(modulesDir, 'strings.js'));
+const { faultMessage, fill, loadFailedMessage, resultAnnouncement, strings } =
+    await import(join(modulesDir, 'strings.js'));
 const { decimalSeparatorOf } = await import(join(modulesDir, 'number_locale.js'));
 const { firstLine, fitted } = await import(join(modulesDir, 'paste.js'));
 
@@ -71,17 +73,76 @@ describe('the error box text', () => {
 
 describe('a fault of the page\'s own where an answer was expected', () => {
     const faults = [
-        // what was thrown → the message
-        ['a fault of the page', new RangeError('The calculation has no memory left for the text.'),
+        // what was thrown, the page's language → the message
+        ['a fault of the page', new RangeError('The calculation has no memory left for the text.'), 'ru',
             'Не удалось выполнить расчёт: The calculation has no memory left for the text.'],
-        ['a parse that failed', new SyntaxError('Unexpected end of JSON input'),
+        ['a parse that failed', new SyntaxError('Unexpected end of JSON input'), 'ru',
             'Не удалось выполнить расчёт: Unexpected end of JSON input'],
-        ['something thrown that is no Error', 'out of order',
+        ['something thrown that is no Error', 'out of order', 'ru',
             'Не удалось выполнить расчёт: out of order'],
+        ['a fault of the page, in English', new RangeError('no memory left'), 'en',
+            'Could not calculate: no memory left'],
+        ['something thrown that is no Error, in English', 42, 'en', 'Could not calculate: 42'],
     ];
-    for (const [name, thrown, expected] of faults) {
-        test(name, () => assert.equal(faultMessage(thrown), expected));
+    for (const [name, thrown, language, expected] of faults) {
+        test(name, () => assert.equal(faultMessage(thrown, language), expected));
     }
+    test('the module that did not load, and the result announced, in each language', () => {
+        assert.equal(loadFailedMessage('Error: 404', 'ru'), 'Не удалось загрузить модуль расчёта: Error: 404');
+        assert.equal(loadFailedMessage('Error: 404', 'en'), 'Could not load the calculation module: Error: 404');
+        assert.equal(resultAnnouncement('11000', 'ru'), 'F = 11000 Гц');
+        assert.equal(resultAnnouncement('11000', 'en'), 'F = 11000 Hz');
+    });
+});
+
+describe('the page\'s texts in every language', () => {
+    const placeholders = (text) => [...text.matchAll(/\{(\w+)\}/g)].map((found) => found[1]).sort();
+    const languages = Object.keys(strings);
+    test('there are Russian and English', () => assert.deepEqual(languages, ['ru', 'en']));
+    // Every text of any language, in every language, with the same
+    // placeholders, and not left as another language's.
+    const names = [...new Set(languages.flatMap((language) => Object.keys(strings[language])))];
+    for (const name of names) {
+        test(name, () => {
+            for (const language of languages) {
+                const text = strings[language][name];
+                assert.equal(typeof text, 'string', `${language} has no ${name}`);
+                assert.notEqual(text.trim(), '', `${language}.${name} is empty`);
+                assert.deepEqual(placeholders(text), placeholders(strings.ru[name]),
+                    `${language}.${name} has other placeholders than ru.${name}`);
+            }
+        });
+    }
+    test('the English texts have no Cyrillic', () => {
+        const russian = Object.entries(strings.en).filter(([, text]) => /[\u0400-\u04ff]/.test(text));
+        assert.deepEqual(russian, []);
+    });
+
+    // The page's template names only texts the tables have; web/pages.mjs
+    // fills in the computed ones.
+    test('each {{name}} of index.html.in is a text of each language', () => {
+        const template = readFileSync(join(sourceDir, 'web/site/index.html.in'), 'utf8');
+        const computed = ['lang', 'manifest', 'switch'];
+        const used = [...template.matchAll(/\{\{(\w+)\}\}/g)].map((found) => found[1])
+            .filter((name) => !computed.includes(name));
+        for (const language of languages) {
+            assert.deepEqual(used.filter((name) => !Object.hasOwn(strings[language], name)), [], language);
+        }
+    });
+
+    const fills = [
+        // text, values → filled
+        ['F = {value} Hz', { value: '1.5' }, 'F = 1.5 Hz'],
+        ['{a}{a} {b}', { a: 'x', b: 0 }, 'xx 0'],
+        ['no placeholder', {}, 'no placeholder'],
+        ['{value} stays {value}', { value: '{value}' }, '{value} stays {value}'],
+    ];
+    for (const [text, values, filled] of fills) {
+        test(`fill(${JSON.stringify(text)})`, () => assert.equal(fill(text, values), filled));
+    }
+    test('a placeholder without a value is an error', () => {
+        assert.throws(() => fill('{detail}', {}), /no value for \{detail\}/);
+    });
 });
 
 describe('the decimal separator of a language', () => {

@@ -9,7 +9,7 @@
 import { Status } from './engine.js';
 import { browserDecimalSeparator } from './number_locale.js';
 import { keepFirstLineOnPaste } from './paste.js';
-import { faultMessage, language } from './strings.js';
+import { faultMessage, pageLanguage } from './strings.js';
 
 export class Designer {
     #form;
@@ -39,7 +39,7 @@ export class Designer {
         });
     }
 
-    // Enables «Подобрать» once the calculation is loaded.
+    // Enables «Подобрать» («Find values») once the calculation is loaded.
     start(engine) {
         this.#engine = engine;
         this.#form.querySelector('button[type="submit"]').disabled = false;
@@ -61,7 +61,7 @@ export class Designer {
         const solve = elements.solve.value;
         const pushPull = elements.pushPull.checked;
         const given = solve === 'rt' ? elements.ct : elements.rt;
-        const style = { language, separator: browserDecimalSeparator() };
+        const style = { language: pageLanguage(), separator: browserDecimalSeparator() };
         const { status, answer } = solve === 'pairs'
             ? this.#engine.designPairs(elements.frequency.value, elements.rtSeries.value,
                 elements.ctSeries.value, pushPull, style)

@@ -1,7 +1,8 @@
 // What the browser tests, the screenshots and the benchmark share: the site
 // served by nginx with the project's configuration (web/nginx.conf.in) on a
 // free port, and Debian's chromium, headless, driven by puppeteer-core, with
-// a fresh profile and no background traffic.
+// a fresh profile and no background traffic; or, with TL494_BROWSER=firefox,
+// Debian's firefox-esr, driven over WebDriver BiDi.
 import { spawn, spawnSync } from 'node:child_process';
 import {
     chmodSync, mkdirSync, mkdtempSync, readFileSync, realpathSync, rmSync, statSync,
@@ -18,11 +19,32 @@ export const siteDir = resolve(process.env.TL494_SITE ?? join(sourceDir, 'build/
 // The page's scripts before bundling, with the module: what Node imports.
 export const modulesDir = resolve(process.env.TL494_MODULES ?? join(sourceDir, 'build/web/web/modules'));
 export const chromium = process.env.TL494_CHROMIUM ?? '/usr/bin/chromium';
+// The browser the tests drive: 'chromium' or 'firefox'.
+export const browserName = process.env.TL494_BROWSER ?? 'chromium';
+if (!['chromium', 'firefox'].includes(browserName)) {
+    throw new Error(`TL494_BROWSER is chromium or firefox, not ${browserName}`);
+}
+// firefox-esr's full path, from CMake or found on PATH.
+export const firefox = process.env.TL494_FIREFOX ?? onPath('firefox-esr');
 export const nginx = process.env.TL494_NGINX ?? '/usr/sbin/nginx';
 // The Content-Security-Policy header that the build wrote for nginx.
 export const policyHeader = resolve(process.env.TL494_POLICY_HEADER ??
     join(sourceDir, 'build/web/web/nginx/content-security-policy.conf'));
 const cmake = process.env.TL494_CMAKE ?? 'cmake';
+
+function onPath(name) {
+    for (const folder of (process.env.PATH ?? '').split(':').filter(Boolean)) {
+        try {
+            const path = join(folder, name);
+            if (statSync(path).isFile()) {
+                return path;
+            }
+        } catch {
+            // not in this folder
+        }
+    }
+    return name;
+}
 
 // Rejects after `ms` with a message that says what was awaited.
 export function within(ms, promise, what) {
@@ -216,8 +238,41 @@ function killAll(pid) {
     }
 }
 
-// Launches headless chromium with a new empty profile, removed on close.
-export async function launchBrowser() {
+// Launches the headless browser with a new empty profile, removed on close.
+// Chromium takes a page's language and colour scheme from emulate(); Firefox
+// over WebDriver BiDi has them only as its preferences, for the whole
+// browser, so it is launched with the `locale` and `scheme` of its pages.
+export async function launchBrowser({ locale = 'ru-RU', scheme = 'light' } = {}) {
+    const launched = browserName === 'firefox'
+        ? await launchFirefox(locale, scheme) : await launchChromium();
+    launched.browser.tl494 = { locale, scheme };
+    const close = launched.browser.close.bind(launched.browser);
+    launched.browser.close = async () => {
+        await close();
+        rmSync(launched.profile, { recursive: true, force: true });
+    };
+    return launched.browser;
+}
+
+async function launchFirefox(locale, scheme) {
+    const profile = mkdtempSync(join(tmpdir(), 'tl494-firefox-'));
+    const browser = await puppeteer.launch({
+        browser: 'firefox',
+        executablePath: firefox,
+        headless: true,  // -headless
+        timeout: 120000,
+        userDataDir: profile,
+        extraPrefsFirefox: {
+            // navigator.languages, and so the separator of the page's numbers
+            'intl.accept_languages': locale,
+            // prefers-color-scheme: 0 dark, 1 light
+            'layout.css.prefers-color-scheme.content-override': scheme === 'dark' ? 0 : 1,
+        },
+    });
+    return { browser, profile };
+}
+
+async function launchChromium() {
     const profile = mkdtempSync(join(tmpdir(), 'tl494-chromium-'));
     const browser = await puppeteer.launch({
         executablePath: chromium,
@@ -238,12 +293,7 @@ export async function launchBrowser() {
             '--font-render-hinting=none',
         ],
     });
-    const close = browser.close.bind(browser);
-    browser.close = async () => {
-        await close();
-        rmSync(profile, { recursive: true, force: true });
-    };
-    return browser;
+    return { browser, profile };
 }
 
 // Sets the page's language (navigator.languages and Intl), colour scheme and
@@ -251,6 +301,10 @@ export async function launchBrowser() {
 const sessions = new WeakMap();  // one per page: an override belongs to its session
 
 export async function emulate(page, { locale = 'ru-RU', scheme = 'light', width = 1280, height = 800 } = {}) {
+    if (browserName === 'firefox') {
+        await emulateInFirefox(page, { locale, scheme, width, height });
+        return;
+    }
     if (!sessions.has(page)) {
         sessions.set(page, await page.createCDPSession());
     }
@@ -262,6 +316,29 @@ export async function emulate(page, { locale = 'ru-RU', scheme = 'light', width 
     await session.send('Emulation.setLocaleOverride', {});  // the one before, if any, undone
     await session.send('Emulation.setLocaleOverride', { locale: locale.replace('-', '_') });
     await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+    await page.setViewport({ width, height, isMobile: width < 600, hasTouch: width < 600 });
+}
+
+// Firefox has the language and the colour scheme its browser was launched
+// with. A page already open is given another language as a change of the
+// user's languages would give it (navigator.languages, for the rest of its
+// document): that is what a languagechange event tells a page of.
+async function emulateInFirefox(page, { locale, scheme, width, height }) {
+    const launched = page.browser().tl494;
+    if (scheme !== launched.scheme) {
+        throw new Error(`this Firefox was launched for ${launched.scheme} pages, not ${scheme} ones`);
+    }
+    if (locale !== launched.locale) {
+        if (page.url() === 'about:blank') {
+            throw new Error(`this Firefox was launched for ${launched.locale}, not ${locale}: ` +
+                'launch one for it (BrowserFixture does)');
+        }
+        await page.evaluate((languages) => {
+            for (const [name, value] of [['languages', Object.freeze(languages)], ['language', languages[0]]]) {
+                Object.defineProperty(Navigator.prototype, name, { configurable: true, get: () => value });
+            }
+        }, [locale]);
+    }
     await page.setViewport({ width, height, isMobile: width < 600, hasTouch: width < 600 });
 }
 
@@ -305,15 +382,31 @@ export async function waitForReady(page) {
 export class BrowserFixture {
     server = null;
     browser = null;
+    // Firefox's browsers by language and colour scheme, the first one (ru-RU,
+    // light) being `browser`.
+    #browsers = new Map();
 
     async start() {
         this.server = await startServer();
-        this.browser = await launchBrowser();
+        this.browser = await this.browserFor({});
     }
 
     async stop() {
-        await this.browser?.close();
+        for (const launching of this.#browsers.values()) {
+            await launching.then((browser) => browser.close(), () => undefined);
+        }
+        this.#browsers.clear();
         await this.server?.stop();
+    }
+
+    // The browser for pages of `locale` and `scheme`: chromium's one for all
+    // (it emulates them page by page), Firefox's launched for them.
+    browserFor({ locale = 'ru-RU', scheme = 'light' }) {
+        const key = browserName === 'firefox' ? `${locale} ${scheme}` : '';
+        if (!this.#browsers.has(key)) {
+            this.#browsers.set(key, launchBrowser({ locale, scheme }));
+        }
+        return this.#browsers.get(key);
     }
 
     get origin() {
@@ -321,14 +414,15 @@ export class BrowserFixture {
     }
 
     // Runs `body(page, context)` on the page opened and ready, with
-    // `options` as emulate() takes them.
+    // `options` as emulate() takes them; `options.path` is the page's address
+    // in the site (the folder's own page by default; 'en.html' the English).
     async withPage(options, body) {
-        const context = await this.browser.createBrowserContext();
+        const context = await (await this.browserFor(options)).createBrowserContext();
         const page = await context.newPage();
         const faults = watchFaults(page, this.origin);
         try {
             await emulate(page, options);
-            await openCalculator(page, this.server.url);
+            await openCalculator(page, this.server.url + (options.path ?? ''));
             await body(page, context);
         } finally {
             await context.close();
@@ -337,6 +431,24 @@ export class BrowserFixture {
             throw new Error(`the page went wrong:\n${faults.join('\n')}`);
         }
     }
+}
+
+// Lets the pages of `context` write and read the clipboard, for pastes:
+// chromium asks for the permissions; Firefox lets a page write it from a
+// user's action, which the driver's scripts count as.
+export async function allowClipboard(context, origin) {
+    if (browserName === 'chromium') {
+        await context.overridePermissions(origin, ['clipboard-read', 'clipboard-write',
+            'clipboard-sanitized-write']);
+    }
+}
+
+// Waits until the page has had no request open for half a second: before a
+// test leaves it, so that what the page still loads (Firefox fetches its
+// icon once it has loaded) is not cut off by the navigation.
+export function settled(page, what) {
+    return within(30000, page.waitForNetworkIdle({ idleTime: 500, timeout: 0 }),
+        `the requests of ${what} to end`);
 }
 
 // Replaces the text of the field `selector` with `text`, typed.
@@ -377,6 +489,7 @@ export async function withMemoryThatCannotGrow(page) {
             throw new RangeError('WebAssembly.Memory.grow(): Maximum memory size exceeded');
         };
     });
+    await settled(page, 'the page before its reload');
     await page.reload({ waitUntil: 'load' });
     await waitForReady(page);
 }
