@@ -12,6 +12,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QtTest>
+#include <cmath>
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -448,6 +449,49 @@ private slots:
         frame.moveTopLeft(placed);
         QCOMPARE(area.contains(frame),
                  frame.width() <= area.width() && frame.height() <= area.height());
+    }
+
+    // A background is dark when its WCAG relative luminance is below 0.18:
+    // greys on either side of that, colours whose channels all lie on one
+    // side of mid-grey, and colours whose channels lie on both sides (the
+    // luminances worked out apart).
+    void isDark_data() {
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("the classic window grey (0.871)") << QColor("#f0f0f0") << false;
+        QTest::newRow("white") << QColor(Qt::white) << false;
+        QTest::newRow("black") << QColor(Qt::black) << true;
+        QTest::newRow("Breeze Dark (0.036)") << QColor("#31363b") << true;
+        QTest::newRow("grey 118 (0.181)") << QColor("#767676") << false;
+        QTest::newRow("grey 117 (0.178)") << QColor("#757575") << true;
+        QTest::newRow("red (0.213)") << QColor("#ff0000") << false;
+        QTest::newRow("blue (0.072)") << QColor("#0000ff") << true;
+        QTest::newRow("olive (0.200)") << QColor("#808000") << false;
+        QTest::newRow("green, light enough (0.194)") << QColor("#3a8a3a") << false;
+        QTest::newRow("green, not light enough (0.151)") << QColor("#3a7a3a") << true;
+        QTest::newRow("teal (0.167)") << QColor("#2a7a9a") << true;
+        QTest::newRow("a light red (0.204)") << QColor("#c06060") << false;
+    }
+    void isDark() {
+        QFETCH(QColor, background);
+        QFETCH(bool, dark);
+        QCOMPARE(app::IsDark(background), dark);
+    }
+    // Every grey a colour can hold (16 bits a channel), against the
+    // luminance of the WCAG definition.
+    void isDarkForEveryGrey() {
+        const auto luminance = [](double channel) {
+            const double linear =
+                channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+            return (0.2126 + 0.7152 + 0.0722) * linear;
+        };
+        for (int level = 0; level <= 0xFFFF; ++level) {
+            const auto value = static_cast<quint16>(level);
+            const QColor grey = QColor::fromRgba64(value, value, value);
+            const bool dark = luminance(level / 65535.0) < 0.18;
+            QVERIFY2(app::IsDark(grey) == dark,
+                     qPrintable(QString("grey %1 of 65535: dark %2").arg(level).arg(dark)));
+        }
     }
 
     // On a dark scheme the circle of a radio button stands out from the
