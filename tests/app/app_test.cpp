@@ -372,31 +372,35 @@ private slots:
         QTest::addColumn<QString>("wayland");
         QTest::addColumn<QString>("missing");  // before starting: empty when a display may be there
         QTest::addColumn<QString>("unreachable");  // when it could not be opened
+        QTest::addColumn<QString>("failed");       // before Qt's messages, for any other failure
         const QString none =
             "no display to show the calculator on: neither DISPLAY (an X server) nor "
             "WAYLAND_DISPLAY (a Wayland compositor) is set";
+        const QString failed = "the display platform could not be started; Qt said:";
         QTest::newRow("nothing set") << ""
                                      << ""
-                                     << "" << none << none;
+                                     << "" << none << none << failed;
         QTest::newRow("an X display")
             << ""
             << ":99"
             << ""
             << ""
-            << "cannot open the X display \":99\" (DISPLAY): no X server answers there";
+            << "cannot open the X display \":99\" (DISPLAY): no X server answers there" << failed;
         QTest::newRow("a Wayland display")
             << ""
             << ""
             << "wayland-0"
             << ""
             << "cannot open the Wayland display \"wayland-0\" (WAYLAND_DISPLAY), and DISPLAY is "
-               "not set";
+               "not set"
+            << failed;
         QTest::newRow("a platform chosen")
             << "vnc"
             << ""
             << ""
             << ""
-            << "the display platform \"vnc\" (QT_QPA_PLATFORM) could not be started";
+            << "the display platform \"vnc\" (QT_QPA_PLATFORM) could not be started"
+            << "the display platform \"vnc\" (QT_QPA_PLATFORM) could not be started; Qt said:";
     }
     void displayLines() {
         QFETCH(QString, platform);
@@ -404,9 +408,11 @@ private slots:
         QFETCH(QString, wayland);
         QFETCH(QString, missing);
         QFETCH(QString, unreachable);
+        QFETCH(QString, failed);
         const app::DisplayEnvironment environment{platform, x11, wayland};
         QCOMPARE(app::MissingDisplayLine(environment), missing);
         QCOMPARE(app::UnreachableDisplayLine(environment), unreachable);
+        QCOMPARE(app::PlatformFailureLine(environment), failed);
     }
 
     void theApplicationHasItsIcon() {
