@@ -1,8 +1,9 @@
 #include "app/display_check.h"
 
-#include <QCoreApplication>
+#include <QByteArray>
 #include <QList>
 #include <QMessageLogContext>
+#include <QStringList>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
@@ -11,9 +12,24 @@
 namespace app {
 namespace {
 
+// A message Qt gave, with copies of where it came from: the category and the
+// source it names may be a platform plugin's, which is unloaded when it fails.
 struct HeldMessage {
     QtMsgType type;
+    QByteArray category;
+    QByteArray file;
+    QByteArray function;
+    int line;
     QString text;
+
+    QMessageLogContext Context() const {
+        const auto orNull = [](const QByteArray& bytes) {
+            return bytes.isNull() ? nullptr : bytes.constData();
+        };
+        return {orNull(file), line, orNull(function), orNull(category)};
+    }
+    // As Qt's own message handler writes it (QT_MESSAGE_PATTERN).
+    QString Formatted() const { return qFormatLogMessage(type, Context(), text); }
 };
 
 QList<HeldMessage>& Held() {
@@ -23,13 +39,47 @@ QList<HeldMessage>& Held() {
 
 QtMessageHandler gPreviousHandler = nullptr;
 
-void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg) {
-        PrintStartFailure(UnreachableDisplayLine(DisplayEnvironment::Current()));
-        std::_Exit(1);
+// Whether Qt's messages say that it could not connect to the display: the X
+// platform plugin's, when no X server answers at DISPLAY.
+bool CouldNotConnect(const QList<HeldMessage>& messages) {
+    for (const HeldMessage& message : messages) {
+        if (message.category == "qt.qpa.xcb" &&
+            message.text.startsWith(QLatin1String("could not connect to display"))) {
+            return true;
+        }
     }
-    Q_UNUSED(context);
-    Held().push_back({type, text});
+    return false;
+}
+
+QString Harmless(QString text) {
+    for (QChar& ch : text) {
+        if (ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format) {
+            ch = QLatin1Char('?');  // nothing from the environment steers the terminal
+        }
+    }
+    return text;
+}
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    Held().push_back({type, QByteArray(context.category), QByteArray(context.file),
+                      QByteArray(context.function), context.line, text});
+    if (type != QtFatalMsg) {
+        return;
+    }
+    const DisplayEnvironment environment = DisplayEnvironment::Current();
+    if (CouldNotConnect(Held())) {
+        PrintStartFailure(UnreachableDisplayLine(environment));
+    } else {
+        PrintStartFailure(PlatformFailureLine(environment));
+        for (const HeldMessage& message : Held()) {
+            for (const QString& line : message.Formatted().split(QLatin1Char('\n'))) {
+                if (!line.trimmed().isEmpty()) {
+                    std::fprintf(stderr, "  %s\n", qUtf8Printable(Harmless(line)));
+                }
+            }
+        }
+    }
+    std::_Exit(1);
 }
 
 QString Quoted(const QString& value) { return QLatin1Char('"') + value + QLatin1Char('"'); }
@@ -68,6 +118,15 @@ QString UnreachableDisplayLine(const DisplayEnvironment& environment) {
     return MissingDisplayLine(environment);
 }
 
+QString PlatformFailureLine(const DisplayEnvironment& environment) {
+    if (!environment.platform.isEmpty()) {
+        return QStringLiteral(
+                   "the display platform %1 (QT_QPA_PLATFORM) could not be started; Qt said:")
+            .arg(Quoted(environment.platform));
+    }
+    return QStringLiteral("the display platform could not be started; Qt said:");
+}
+
 DisplayConnectionGuard::DisplayConnectionGuard() {
     Held().clear();
     gPreviousHandler = qInstallMessageHandler(HoldMessage);
@@ -77,31 +136,12 @@ DisplayConnectionGuard::~DisplayConnectionGuard() {
     qInstallMessageHandler(gPreviousHandler);
     const QList<HeldMessage> held = std::exchange(Held(), {});
     for (const HeldMessage& message : held) {
-        switch (message.type) {
-            case QtDebugMsg:
-                qDebug("%s", qUtf8Printable(message.text));
-                break;
-            case QtInfoMsg:
-                qInfo("%s", qUtf8Printable(message.text));
-                break;
-            case QtWarningMsg:
-                qWarning("%s", qUtf8Printable(message.text));
-                break;
-            default:
-                qCritical("%s", qUtf8Printable(message.text));
-                break;
-        }
+        qt_message_output(message.type, message.Context(), message.text);
     }
 }
 
 void PrintStartFailure(const QString& line) {
-    QString shown = line;
-    for (QChar& ch : shown) {
-        if (ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format) {
-            ch = QLatin1Char('?');  // nothing from the environment steers the terminal
-        }
-    }
-    std::fprintf(stderr, "tl494: %s\n", qUtf8Printable(shown));
+    std::fprintf(stderr, "tl494: %s\n", qUtf8Printable(Harmless(line)));
 }
 
 }  // namespace app

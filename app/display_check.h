@@ -1,5 +1,7 @@
 // Starting without a display, or with one that cannot be reached: one clear
-// line and exit code 1, instead of Qt's abort with its advice to reinstall.
+// line and exit code 1, instead of Qt's abort with its advice to reinstall;
+// a display platform that cannot be started for another reason: a line, what
+// Qt said of it, and exit code 1.
 #pragma once
 
 #include <QString>
@@ -24,10 +26,18 @@ QString MissingDisplayLine(const DisplayEnvironment& environment);
 // The line for a display that could not be opened, naming it.
 QString UnreachableDisplayLine(const DisplayEnvironment& environment);
 
-// While it lives, Qt's messages are held back; a fatal one (the platform
-// could not be started) prints UnreachableDisplayLine and ends the process
-// with code 1. When it goes out of scope the held messages are passed on.
-// Construct it just before the application object, and let it go right after.
+// The line that goes before Qt's own messages when the display platform
+// could not be started for another reason (a platform plugin, or a library
+// it needs, that is missing), naming the platform when one is chosen.
+QString PlatformFailureLine(const DisplayEnvironment& environment);
+
+// While it lives, Qt's messages are held back. A fatal one (the platform
+// could not be started) ends the process with code 1: when Qt could not
+// connect to the display, with UnreachableDisplayLine alone; otherwise with
+// PlatformFailureLine followed by every message Qt gave, the fatal one last,
+// as Qt would have printed them. When it goes out of scope the held messages
+// are passed on as they came. Construct it just before the application
+// object, and let it go right after.
 class DisplayConnectionGuard {
 public:
     DisplayConnectionGuard();

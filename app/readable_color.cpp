@@ -25,8 +25,26 @@ double ContrastRatio(const QColor& a, const QColor& b) {
 }
 
 bool IsDark(const QColor& background) {
-    // The luminance that contrasts equally with black and white.
-    return RelativeLuminance(background) < 0.18;
+    // The luminance that contrasts equally with black and white, and the
+    // channel value whose linear value it is: 1.055 × 0.18^(1 / 2.4) − 0.055.
+    constexpr double kDarkLuminance = 0.18;
+    constexpr double kDarkChannel = 0.46135612950044164;
+    // The luminance is a weighted mean of the channels' linear values, each
+    // rising with its channel, so a colour whose channels all lie on one side
+    // of kDarkChannel is on that side of kDarkLuminance. Only the colours
+    // between need std::pow: its first call maps libm's power code and
+    // tables, which at the calculator's first paint on a light scheme (its
+    // radio buttons asking whether the window is dark) were some 240 KiB of
+    // its resident memory, for nothing.
+    const QColor rgb = background.toRgb();
+    const auto [lowest, highest] = std::minmax({rgb.redF(), rgb.greenF(), rgb.blueF()});
+    if (lowest >= kDarkChannel) {
+        return false;
+    }
+    if (highest < kDarkChannel) {
+        return true;
+    }
+    return RelativeLuminance(rgb) < kDarkLuminance;
 }
 
 QColor ReadableOn(const QColor& color, const QColor& background, double minimum) {

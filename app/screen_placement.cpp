@@ -22,13 +22,16 @@ int PlaceAlong(int start, int length, int areaStart, int areaLength) {
     return start;
 }
 
-// The frame's borders around the client area; none while they make no sense
-// (the window system reports a frame smaller than the window for a moment
-// while the window manager puts it on).
+// The frame's borders around the client area; none while they make no sense.
+// For a moment while the window manager puts its frame on, the window system
+// reports a frame smaller than the window, or the window at the frame's
+// corner with all of the borders to its right and below it (the frame's
+// size is right, the window not yet moved into it); a window moved by those
+// borders is put out of place.
 std::optional<QMargins> FrameMargins(const QWidget* window) {
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
-    if (!frame.contains(client)) {
+    if (!frame.contains(client) || (frame.topLeft() == client.topLeft() && frame != client)) {
         return std::nullopt;
     }
     return QMargins(client.left() - frame.left(), client.top() - frame.top(),

@@ -1,14 +1,20 @@
 // 128-bit unsigned helpers for the extended arithmetic: the full product of
 // two 64-bit numbers and the division of a 128-bit number by a 64-bit one.
 //
-// Where the compiler has unsigned __int128 it does the work; elsewhere (MSVC,
-// 32-bit targets), or when TL494_PORTABLE_WIDE is defined, the same results
-// come from 32-bit halves. Both paths are built and tested.
+// Two implementations give the same results: portable::, from 32-bit halves,
+// which every compiler builds; and int128::, where the compiler has unsigned
+// __int128, which does the work. The calculation uses int128:: where there is
+// one, unless TL494_PORTABLE_WIDE is defined, and portable:: elsewhere (MSVC,
+// 32-bit targets). Both are built, and tested against each other, wherever
+// the compiler has unsigned __int128.
 #pragma once
 
 #include <cstdint>
 
-#if defined(__SIZEOF_INT128__) && !defined(TL494_PORTABLE_WIDE)
+#if defined(__SIZEOF_INT128__)
+#define TL494_HAVE_INT128 1
+#endif
+#if defined(TL494_HAVE_INT128) && !defined(TL494_PORTABLE_WIDE)
 #define TL494_WIDE_INT128 1
 #endif
 
@@ -24,23 +30,7 @@ struct QuotientRemainder {
     std::uint64_t remainder;
 };
 
-#ifdef TL494_WIDE_INT128
-
-__extension__ typedef unsigned __int128 Uint128;  // a GNU extension, said so for -pedantic
-
-inline U128 MultiplyWide(std::uint64_t a, std::uint64_t b) noexcept {
-    const auto product = static_cast<Uint128>(a) * b;
-    return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
-}
-
-// (hi:lo) / d, for hi < d (so that the quotient fits 64 bits) and d ≥ 2^63.
-inline QuotientRemainder DivideWide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d) noexcept {
-    const auto dividend = (static_cast<Uint128>(hi) << 64) | lo;
-    const auto quotient = static_cast<std::uint64_t>(dividend / d);
-    return {quotient, lo - quotient * d};
-}
-
-#else
+namespace portable {
 
 inline U128 MultiplyWide(std::uint64_t a, std::uint64_t b) noexcept {
     constexpr std::uint64_t kLow = 0xFFFFFFFFu;
@@ -80,6 +70,37 @@ inline QuotientRemainder DivideWide(std::uint64_t hi, std::uint64_t lo, std::uin
     return {(q1 << 32) | q0, remainder};
 }
 
+}  // namespace portable
+
+#ifdef TL494_HAVE_INT128
+
+__extension__ typedef unsigned __int128 Uint128;  // a GNU extension, said so for -pedantic
+
+namespace int128 {
+
+inline U128 MultiplyWide(std::uint64_t a, std::uint64_t b) noexcept {
+    const auto product = static_cast<Uint128>(a) * b;
+    return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
+}
+
+// (hi:lo) / d, for hi < d (so that the quotient fits 64 bits) and d ≥ 2^63.
+inline QuotientRemainder DivideWide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d) noexcept {
+    const auto dividend = (static_cast<Uint128>(hi) << 64) | lo;
+    const auto quotient = static_cast<std::uint64_t>(dividend / d);
+    return {quotient, lo - quotient * d};
+}
+
+}  // namespace int128
+
+#endif
+
+// The calculation's.
+#ifdef TL494_WIDE_INT128
+using int128::DivideWide;
+using int128::MultiplyWide;
+#else
+using portable::DivideWide;
+using portable::MultiplyWide;
 #endif
 
 }  // namespace calc::detail

@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,6 +42,16 @@ QAccessibleInterface* LinkAccessibleFactory(const QString& className, QObject* o
     return nullptr;
 }
 
+// Runs `step`, a step of QLabel's, as for a label that takes no focus, which
+// QLabel gives no text document.
+template <typename Step>
+void WithoutFocus(QWidget* widget, Step step) {
+    const Qt::FocusPolicy policy = widget->focusPolicy();
+    widget->setFocusPolicy(Qt::NoFocus);
+    step();
+    widget->setFocusPolicy(policy);
+}
+
 }  // namespace
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
@@ -49,6 +61,25 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
     }();
     Q_UNUSED(factoryInstalled);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void LinkLabel::setText(const QString& text) {
+    WithoutFocus(this, [&] { QLabel::setText(text); });
+}
+
+bool LinkLabel::event(QEvent* event) {
+    bool handled = false;
+    if (event->type() == QEvent::Polish) {
+        WithoutFocus(this, [&] { handled = QLabel::event(event); });
+    } else {
+        handled = QLabel::event(event);
+    }
+    return handled;
+}
+
+void LinkLabel::focusInEvent(QFocusEvent* event) {
+    // QLabel's own makes the text document; the frame's shows the focus.
+    QFrame::focusInEvent(event);
 }
 
 void LinkLabel::Activate() { emit clicked(); }

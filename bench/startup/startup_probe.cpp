@@ -298,7 +298,7 @@ int main(int argc, char** argv) {
             for (const auto& [label, field] : fields) {
                 const double ours = Quantile(Column(samples[program.name], field), 0.5);
                 const double theirs = Quantile(Column(samples[yardstick], field), 0.5);
-                std::printf("  %s %.2f", label, ours / theirs);
+                std::printf("  %s %.3f", label, ours / theirs);
             }
             std::printf("\n");
         }

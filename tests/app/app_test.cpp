@@ -16,6 +16,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QtTest>
+#include <cmath>
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -347,31 +348,35 @@ private slots:
         QTest::addColumn<QString>("wayland");
         QTest::addColumn<QString>("missing");  // before starting: empty when a display may be there
         QTest::addColumn<QString>("unreachable");  // when it could not be opened
+        QTest::addColumn<QString>("failed");       // before Qt's messages, for any other failure
         const QString none =
             "no display to show the calculator on: neither DISPLAY (an X server) nor "
             "WAYLAND_DISPLAY (a Wayland compositor) is set";
+        const QString failed = "the display platform could not be started; Qt said:";
         QTest::newRow("nothing set") << ""
                                      << ""
-                                     << "" << none << none;
+                                     << "" << none << none << failed;
         QTest::newRow("an X display")
             << ""
             << ":99"
             << ""
             << ""
-            << "cannot open the X display \":99\" (DISPLAY): no X server answers there";
+            << "cannot open the X display \":99\" (DISPLAY): no X server answers there" << failed;
         QTest::newRow("a Wayland display")
             << ""
             << ""
             << "wayland-0"
             << ""
             << "cannot open the Wayland display \"wayland-0\" (WAYLAND_DISPLAY), and DISPLAY is "
-               "not set";
+               "not set"
+            << failed;
         QTest::newRow("a platform chosen")
             << "vnc"
             << ""
             << ""
             << ""
-            << "the display platform \"vnc\" (QT_QPA_PLATFORM) could not be started";
+            << "the display platform \"vnc\" (QT_QPA_PLATFORM) could not be started"
+            << "the display platform \"vnc\" (QT_QPA_PLATFORM) could not be started; Qt said:";
     }
     void displayLines() {
         QFETCH(QString, platform);
@@ -379,9 +384,11 @@ private slots:
         QFETCH(QString, wayland);
         QFETCH(QString, missing);
         QFETCH(QString, unreachable);
+        QFETCH(QString, failed);
         const app::DisplayEnvironment environment{platform, x11, wayland};
         QCOMPARE(app::MissingDisplayLine(environment), missing);
         QCOMPARE(app::UnreachableDisplayLine(environment), unreachable);
+        QCOMPARE(app::PlatformFailureLine(environment), failed);
     }
 
     void theApplicationHasItsIcon() {
@@ -424,6 +431,49 @@ private slots:
         frame.moveTopLeft(placed);
         QCOMPARE(area.contains(frame),
                  frame.width() <= area.width() && frame.height() <= area.height());
+    }
+
+    // A background is dark when its WCAG relative luminance is below 0.18:
+    // greys on either side of that, colours whose channels all lie on one
+    // side of mid-grey, and colours whose channels lie on both sides (the
+    // luminances worked out apart).
+    void isDark_data() {
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("the classic window grey (0.871)") << QColor("#f0f0f0") << false;
+        QTest::newRow("white") << QColor(Qt::white) << false;
+        QTest::newRow("black") << QColor(Qt::black) << true;
+        QTest::newRow("Breeze Dark (0.036)") << QColor("#31363b") << true;
+        QTest::newRow("grey 118 (0.181)") << QColor("#767676") << false;
+        QTest::newRow("grey 117 (0.178)") << QColor("#757575") << true;
+        QTest::newRow("red (0.213)") << QColor("#ff0000") << false;
+        QTest::newRow("blue (0.072)") << QColor("#0000ff") << true;
+        QTest::newRow("olive (0.200)") << QColor("#808000") << false;
+        QTest::newRow("green, light enough (0.194)") << QColor("#3a8a3a") << false;
+        QTest::newRow("green, not light enough (0.151)") << QColor("#3a7a3a") << true;
+        QTest::newRow("teal (0.167)") << QColor("#2a7a9a") << true;
+        QTest::newRow("a light red (0.204)") << QColor("#c06060") << false;
+    }
+    void isDark() {
+        QFETCH(QColor, background);
+        QFETCH(bool, dark);
+        QCOMPARE(app::IsDark(background), dark);
+    }
+    // Every grey a colour can hold (16 bits a channel), against the
+    // luminance of the WCAG definition.
+    void isDarkForEveryGrey() {
+        const auto luminance = [](double channel) {
+            const double linear =
+                channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+            return (0.2126 + 0.7152 + 0.0722) * linear;
+        };
+        for (int level = 0; level <= 0xFFFF; ++level) {
+            const auto value = static_cast<quint16>(level);
+            const QColor grey = QColor::fromRgba64(value, value, value);
+            const bool dark = luminance(level / 65535.0) < 0.18;
+            QVERIFY2(app::IsDark(grey) == dark,
+                     qPrintable(QString("grey %1 of 65535: dark %2").arg(level).arg(dark)));
+        }
     }
 
     // On a dark scheme the circle of a radio button stands out from the

@@ -1,7 +1,7 @@
 // The extended arithmetic against the independent model (MPFR), and on x86-64
 // Linux also against the x87 hardware, on reproducible random operands that reach
 // the edges: subnormals, the smallest normals, the overflow edge, exact ties,
-// and sums that cancel. Also the constants, and the 128-bit helpers.
+// and sums that cancel. Also the constants.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -18,7 +18,6 @@
 #include "calc/calc.h"
 #include "calc/extended.h"
 #include "calc/extended_constants.h"
-#include "calc/wide.h"
 #include "oracle/oracle.h"
 
 #if defined(__x86_64__) && defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64 && !defined(_WIN32)
@@ -418,58 +417,5 @@ TEST(Constants, AreTheNearestExtendedValues) {
     EXPECT_TRUE(Same(calc::detail::kFaradsPerNanofarad, oracle::Nearest("1e-9")));
     EXPECT_TRUE(Same(calc::detail::kFaradsPerPicofarad, oracle::Nearest("1e-12")));
 }
-
-#ifdef __SIZEOF_INT128__
-__extension__ typedef unsigned __int128 Uint128;
-
-// The 128-bit helpers (in 32-bit halves in a portable build) against the
-// compiler's own 128-bit integers.
-TEST(WideArithmetic, MatchesTheCompilersIntegers) {
-    std::mt19937_64 bits(5);
-    for (int i = 0; i < kTrials; ++i) {
-        const std::uint64_t a = bits() >> (i % 7 == 0 ? bits() % 64 : 0);
-        const std::uint64_t b = bits() >> (i % 5 == 0 ? bits() % 64 : 0);
-        const auto product = static_cast<Uint128>(a) * b;
-        const calc::detail::U128 wide = calc::detail::MultiplyWide(a, b);
-        ASSERT_EQ(wide.hi, static_cast<std::uint64_t>(product >> 64));
-        ASSERT_EQ(wide.lo, static_cast<std::uint64_t>(product));
-
-        const std::uint64_t d = b | Extended::kIntegerBit;
-        const std::uint64_t hi = i % 3 == 0 ? d - 1 : a % d;
-        const auto dividend = (static_cast<Uint128>(hi) << 64) | a;
-        const auto [quotient, remainder] = calc::detail::DivideWide(hi, a, d);
-        ASSERT_EQ(quotient, static_cast<std::uint64_t>(dividend / d));
-        ASSERT_EQ(remainder, static_cast<std::uint64_t>(dividend % d));
-    }
-}
-
-// Divisors and dividends at the edges of the long division in 32-bit halves,
-// where a quotient digit estimated from the top halves needs one or two
-// corrections.
-TEST(WideArithmetic, DivisionAtTheEdgesOfTheDigitEstimates) {
-    std::mt19937_64 bits(6);
-    const std::uint64_t halves[] = {0,          1,          2,          0x7FFFFFFF,
-                                    0x80000000, 0x80000001, 0xFFFFFFFE, 0xFFFFFFFF};
-    const std::uint64_t tops[] = {0x80000000, 0x80000001, 0xFFFFFFFE, 0xFFFFFFFF};
-    for (const std::uint64_t d1 : tops) {
-        for (const std::uint64_t d0 : halves) {
-            const std::uint64_t d = (d1 << 32) | d0;
-            const std::uint64_t offsets[] = {1, 2, std::uint64_t{1} << 32, d >> 1, d - 1};
-            for (const std::uint64_t hiOffset : offsets) {
-                for (int trial = 0; trial < 200; ++trial) {
-                    const std::uint64_t hi = d - hiOffset;
-                    const std::uint64_t lo = (halves[bits() % 8] << 32) | halves[bits() % 8];
-                    const std::uint64_t mixed = trial % 2 == 0 ? lo : bits();
-                    const auto dividend = (static_cast<Uint128>(hi) << 64) | mixed;
-                    const auto [quotient, remainder] = calc::detail::DivideWide(hi, mixed, d);
-                    ASSERT_EQ(quotient, static_cast<std::uint64_t>(dividend / d)) << d << " " << hi;
-                    ASSERT_EQ(remainder, static_cast<std::uint64_t>(dividend % d))
-                        << d << " " << hi;
-                }
-            }
-        }
-    }
-}
-#endif
 
 }  // namespace

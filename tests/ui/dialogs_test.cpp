@@ -357,6 +357,42 @@ private slots:
         form4_->hide();
     }
 
+    // Unfocused, the link is drawn as a plain label with its text, font and
+    // colours is, at the scales of a high-resolution screen too, before and
+    // after it has had the focus: its text stays where it is.
+    void theMailLinkIsDrawnAsALabelAtEveryScale_data() {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("1") << qreal(1);
+        QTest::newRow("1.5") << qreal(1.5);
+        QTest::newRow("2") << qreal(2);
+    }
+    void theMailLinkIsDrawnAsALabelAtEveryScale() {
+        QFETCH(qreal, scale);
+        form4_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form4_.get()));
+        auto* link = Child<LinkLabel>(form4_.get(), "Label4");
+        auto* close = Child<QPushButton>(form4_.get(), "Button1");
+        QLabel label(link->text(), link->parentWidget());
+        label.setGeometry(link->geometry());
+        label.setFont(link->font());
+        label.setPalette(link->palette());
+        label.setTextFormat(link->textFormat());
+        const auto drawn = [scale](QWidget* widget) {
+            QImage image(widget->size() * scale, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(scale);
+            image.fill(Qt::transparent);
+            widget->render(&image);
+            return image;
+        };
+        close->setFocus();
+        QCOMPARE(drawn(link), drawn(&label));
+        link->setFocus();
+        QVERIFY(link->hasFocus());
+        close->setFocus();
+        QCOMPARE(drawn(link), drawn(&label));
+        form4_->hide();
+    }
+
     void theMailLinkMakesOneRequestPerClick() {
         MailCatcher catcher;
         form4_->show();
