@@ -42,8 +42,17 @@ void* operator new(std::size_t size) {
     }
     throw std::bad_alloc();
 }
+// GCC pairs the free() here with the operator new it sees inlined at a call
+// and takes the pair for a mismatch; these two are that new's own partners.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void operator delete(void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace {
 
