@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the calculation at
-# -O3, under AddressSanitizer and UndefinedBehaviorSanitizer, with the portable
-# 128-bit arithmetic, with clang and a fixed time of fuzzing, cross-built for
+# -O3, under AddressSanitizer and UndefinedBehaviorSanitizer, with clang and a
+# fixed time of fuzzing, cross-built for
 # 64-bit Windows (under Wine), and for WebAssembly (under Node) with the
 # browser edition's tests in headless chromium; the whole program at -O2 with
 # warnings as errors; then the whole program cross-built for 64-bit ARM, its
 # tests and its package's programs run under qemu-user, its window compared
-# with the one just built for this machine.
+# with the one just built for this machine. A test of the source tree rather
+# than of a build (the label "once") runs in ci alone. The portable 128-bit
+# arithmetic is tested in every build (tests/calc/wide_test.cpp), so its
+# preset is left for the compilers that need it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,7 +31,7 @@ installs=$(mktemp)
 trap 'rm -f "$installs"' EXIT
 bash tools/setup.sh arm64 web >"$installs" 2>&1 &
 installer=$!
-run_presets o3 asan portable fuzz windows
+run_presets o3 asan fuzz windows
 status=0
 wait "$installer" || status=$?
 cat "$installs"
