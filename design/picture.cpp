@@ -561,7 +561,21 @@ Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& condi
                          {"stroke-dasharray", Dash(true)}});
     svg.Raw("</g>\n");
     if (y(target) >= kTop && y(target) <= kBottom) {
-        svg.Text(kRight - 4, y(target) - 4, targetText, "target-label", "end", ink::kLevel, true);
+        // Under the line (the marks' numbers stand above it), at the end
+        // away from the marks.
+        double sum = 0;
+        for (const Mark& mark : marks) {
+            sum += x(Log(mark.rt));
+        }
+        const bool marksRight = !marks.empty() &&
+                                sum / static_cast<double>(marks.size()) > (kLeft + kRight) / 2;
+        if (marksRight) {
+            svg.Text(kLeft + 4, y(target) + 14, targetText, "target-label", "start", ink::kLevel,
+                     true);
+        } else {
+            svg.Text(kRight - 4, y(target) + 14, targetText, "target-label", "end", ink::kLevel,
+                     true);
+        }
     }
     // The axes' labels: the decades of f, the ends and decades of RT, each
     // decade line of CT at its right end.
