@@ -50,6 +50,13 @@ void* operator new(std::size_t size) {
 #endif
 void operator delete(void* block) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+// The nothrow form (std::stable_sort's buffer, say) is one whose caller does
+// without what it asked for: it is not a failure the answer must report, so
+// none is injected there; it only comes from the same heap as the rest.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return std::malloc(size == 0 ? 1 : size);
+}
+void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
