@@ -4,7 +4,7 @@
 # tests kept; with TL494_REQUIRE_E2E, as CI configures, it stops, naming it.
 #   cmake -DSOURCE=... -DBINARY=... -DGENERATOR=... -DCOMPILER=... -P e2e_tools_test.cmake
 set(options -S ${SOURCE} -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${COMPILER} -DTL494_XDOTOOL=
-            -DTL494_BUILD_CLI=OFF -DTL494_BUILD_DESIGN=OFF -DTL494_TEST_WITH_MPFR=OFF)
+            -DTL494_BUILD_CLI=OFF -DTL494_TEST_WITH_MPFR=OFF)
 
 # Configures into `folder`; its exit status, and its output with CMake's line
 # wrapping undone.
