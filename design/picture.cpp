@@ -195,7 +195,9 @@ Picture TimingOf(const Renderer& given, const DeadTimeAnswer& answer) {
     const double limitRamp = tl494::RampLimit().ToDouble();
     const Ratio level{answer.dtc.numerator + tl494::DtcOffset() * answer.dtc.denominator,
                       answer.dtc.denominator};
-    const double levelVolts = Value(level);
+    // A level far above the ramp (no output either way) is drawn at twice
+    // the ramp's height, so that the ramp keeps a height to be seen.
+    const double levelVolts = std::min(Value(level), 2 * limitRamp);
     const double top = std::max(limitRamp, levelVolts);
     const double dead = Value(answer.typical.deadTime);
     const double deadLimit = Value(answer.limit.deadTime);
