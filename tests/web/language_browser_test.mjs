@@ -354,12 +354,14 @@ describe('the switch RU / EN in the bar', () => {
                 if (way === 'click') {
                     await page.click(link);
                 } else {
-                    // From the last item of the menu, Tab goes through RU,
-                    // then EN.
-                    await page.focus('[data-opens="help"]');
-                    for (const each of ['ru', 'en']) {
+                    // Shift+Tab from the menu's first item goes back
+                    // through EN, then RU: the switch comes before the menu.
+                    await page.focus('[data-opens="about"]');
+                    for (const each of ['en', 'ru']) {
+                        await page.keyboard.down('Shift');
                         await page.keyboard.press('Tab');
-                        assert.equal(await page.evaluate(() => document.activeElement.lang), each, 'Tab');
+                        await page.keyboard.up('Shift');
+                        assert.equal(await page.evaluate(() => document.activeElement.lang), each, 'Shift+Tab');
                         if (each === lang) {
                             break;
                         }
