@@ -234,8 +234,10 @@ async function visit(page, address) {
 
 describe('which language', () => {
     // The browser's languages, whether it lets the page store anything, and
-    // the visits, one after another in one tab: the address opened, the
-    // address it ends at and the page's language there.
+    // the visits, one after another in one new tab: the address opened, the
+    // address it ends at and the page's language there. The first visit is
+    // a first one (nothing stored, no service worker); the service worker
+    // installed then may answer the next ones.
     const cases = [
         ['a browser that prefers Russian gets the Russian page at the folder', 'ru-RU', true, [
             ['', '', 'ru'],
@@ -299,6 +301,7 @@ describe('which language', () => {
         test(`${name} (${locale})`, options, () =>
             fixture.withPage({
                 locale,
+                path: null,
                 prepare: async (page) => {
                     await recordPaints(page);
                     if (!storage) {

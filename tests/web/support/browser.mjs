@@ -468,8 +468,9 @@ export class BrowserFixture {
     // `options` as emulate() takes them; `options.path` is the page's address
     // in the site (the folder's own page by default, which a browser that
     // prefers Russian stays on; 'index.html' the Russian page whatever the
-    // browser prefers, 'en.html' the English). `options.prepare(page)`, if
-    // given, runs before the page is opened.
+    // browser prefers, 'en.html' the English; null opens nothing, leaving
+    // the first visit to `body`). `options.prepare(page)`, if given, runs
+    // before the page is opened.
     async withPage(options, body) {
         const context = await (await this.browserFor(options)).createBrowserContext();
         const page = await context.newPage();
@@ -477,7 +478,9 @@ export class BrowserFixture {
         try {
             await emulate(page, options);
             await options.prepare?.(page);
-            await openCalculator(page, this.server.url + (options.path ?? ''));
+            if (options.path !== null) {
+                await openCalculator(page, this.server.url + (options.path ?? ''));
+            }
             await body(page, context);
         } finally {
             await context.close();
