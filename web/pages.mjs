@@ -15,10 +15,12 @@ import { fill, strings } from './site/strings.js';
 const site = join(dirname(fileURLToPath(import.meta.url)), 'site');
 
 // Each language's page: its file, the address that links to it and its
-// manifest. The Russian page is the folder's own, as it always was.
+// manifest. The Russian page is the folder's own, as it always was; its app
+// starts at index.html, so that it opens in Russian whatever the browser
+// prefers (the folder's address chooses a language: web/site/language.js).
 export const pages = {
-    ru: { file: 'index.html', address: './', manifest: 'manifest.webmanifest' },
-    en: { file: 'en.html', address: 'en.html', manifest: 'manifest.en.webmanifest' },
+    ru: { file: 'index.html', address: './', start: 'index.html', manifest: 'manifest.webmanifest' },
+    en: { file: 'en.html', address: 'en.html', start: 'en.html', manifest: 'manifest.en.webmanifest' },
 };
 
 const escapes = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' };
@@ -27,14 +29,20 @@ const escaped = (text) => text.replace(/[&<>"']/g, (character) => escapes[charac
 // The page of `language`: every placeholder filled, as text.
 function pageOf(template, language) {
     const table = strings[language];
-    const others = Object.keys(pages).filter((other) => other !== language);
     const computed = {
         lang: language,
         manifest: pages[language].manifest,
-        // The switch to each other language, named in that language.
-        switch: others.map((other) =>
-            `<a class="menu-item" href="${pages[other].address}" hreflang="${other}" lang="${other}">` +
-            `${escaped(strings[other].languageName)}</a>`).join('\n    '),
+        // For web/site/language.js: each language's page, data-LANGUAGE="ADDRESS".
+        pageAddresses: Object.entries(pages).map(([each, page]) =>
+            `data-${each}="${escaped(page.address)}"`).join(' '),
+        // The switch: each language's page, named in that language, asked
+        // for with ?lang= so that going there is a choice remembered; the
+        // page's own language marked as the current one.
+        switch: Object.entries(pages).map(([each, page]) =>
+            `<a class="language" href="${escaped(`${page.address}?lang=${each}`)}" hreflang="${each}" ` +
+            `lang="${each}"${each === language ? ' aria-current="page"' : ''}>` +
+            `${escaped(strings[each].languageCode)}<span class="visually-hidden">, ` +
+            `${escaped(strings[each].languageName)}</span></a>`).join('\n    '),
     };
     return template.replace(/\{\{(\w+)\}\}/g, (_, name) => {
         if (Object.hasOwn(computed, name)) {
@@ -60,7 +68,7 @@ function manifestOf(base, language) {
         lang: language,
         ...base,
         id: pages[language].address,
-        start_url: pages[language].address,
+        start_url: pages[language].start,
     }, null, 2)}\n`;
 }
 

@@ -16,7 +16,15 @@ import { chromium, sourceDir, startServer } from '../../tests/web/support/browse
 
 const runs = Math.max(1, Number(process.argv[2] ?? 3));
 const lighthouse = join(sourceDir, 'node_modules/.bin/lighthouse');
-const pages = [['Russian', ''], ['English', 'en.html']];
+// Each page as a reader of it reaches it, the browser's languages
+// (--accept-lang, navigator.languages) those of that reader: the Russian page
+// at the folder's address; the English one at its own, and at the folder's
+// address, which goes on to it (web/site/language.js).
+const pages = [
+    ['Russian', '', 'ru-RU,ru', ''],
+    ['English', 'en.html', 'en-US,en', 'en.html'],
+    ['English', '', 'en-US,en', 'en.html'],
+];
 const profiles = [['mobile', []], ['desktop', ['--preset=desktop']]];
 const categories = ['performance', 'accessibility', 'best-practices', 'seo'];
 // Chromium's sandbox needs user namespaces that root is refused: as root only,
@@ -28,12 +36,13 @@ const median = (values) => {
     return sorted[Math.floor((sorted.length - 1) / 2)];
 };
 
-function score(url, profileFlags) {
+function score(url, profileFlags, languages, arrives) {
     const folder = mkdtempSync(join(tmpdir(), 'tl494-lighthouse-'));
     try {
         const report = join(folder, 'report.json');
         const run = spawnSync(lighthouse, [url, ...profileFlags, `--only-categories=${categories.join(',')}`,
-            '--output=json', `--output-path=${report}`, `--chrome-flags=${chromeFlags.join(' ')}`,
+            '--output=json', `--output-path=${report}`,
+            `--chrome-flags=${[...chromeFlags, `--accept-lang=${languages}`].join(' ')}`,
             '--quiet'], {
             env: { ...process.env, CHROME_PATH: chromium, TMPDIR: folder },
             encoding: 'utf8',
@@ -45,6 +54,9 @@ function score(url, profileFlags) {
         const result = JSON.parse(readFileSync(report, 'utf8'));
         if (result.runtimeError) {
             throw new Error(`lighthouse ${url}: ${result.runtimeError.message}`);
+        }
+        if (result.finalDisplayedUrl !== arrives) {
+            throw new Error(`lighthouse ${url} in ${languages} ended at ${result.finalDisplayedUrl}, not ${arrives}`);
         }
         const scores = Object.fromEntries(categories.map((name) =>
             [name, Math.round(result.categories[name].score * 100)]));
@@ -66,16 +78,18 @@ const server = await startServer();
 try {
     console.log(`Lighthouse ${JSON.parse(readFileSync(join(sourceDir, 'node_modules/lighthouse/package.json'), 'utf8')).version}` +
         `, the median of ${runs} run${runs === 1 ? '' : 's'} for each score:`);
-    console.log(`  ${'page'.padEnd(8)} ${'profile'.padEnd(8)} ${categories.map((name) => name.padEnd(15)).join('')}`);
-    for (const [language, path] of pages) {
+    console.log(`  ${'page'.padEnd(20)} ${'profile'.padEnd(8)} ${categories.map((name) => name.padEnd(15)).join('')}`);
+    for (const [language, path, languages, arrives] of pages) {
+        const name = `${language} (/${path})`;
         for (const [profile, flags] of profiles) {
-            const results = Array.from({ length: runs }, () => score(server.url + path, flags));
+            const results = Array.from({ length: runs },
+                () => score(server.url + path, flags, languages, server.url + arrives));
             const line = categories.map((name) => {
                 const scores = results.map((result) => result.scores[name]);
                 const least = Math.min(...scores);
                 return `${median(scores)}${least < median(scores) ? ` (min ${least})` : ''}`.padEnd(15);
             }).join('');
-            console.log(`  ${language.padEnd(8)} ${profile.padEnd(8)} ${line}`);
+            console.log(`  ${name.padEnd(20)} ${profile.padEnd(8)} ${line}`);
             console.log(`           metrics of the last run: ${Object.entries(results.at(-1).metrics)
                 .map(([id, value]) => `${id} ${value}`).join(', ')}`);
             const short = [...new Set(results.flatMap((result) => result.short))];

@@ -70,11 +70,11 @@ const show = (s, digits = 1) =>
     `min ${s.min.toFixed(digits)}, max ${s.max.toFixed(digits)}]`;
 
 // A cold visit: a new context, no cache, no service worker.
-async function visit(path, body) {
+async function visit(path, body, locale = 'ru-RU') {
     const context = await browser.createBrowserContext();
     try {
         const tab = await context.newPage();
-        await emulate(tab, { width: 1280, height: 800 });
+        await emulate(tab, { width: 1280, height: 800, locale });
         await tab.goto(server.url + path, { waitUntil: 'load' });
         await waitForReady(tab);
         return await body(tab);
@@ -85,12 +85,19 @@ async function visit(path, body) {
 
 // 1. Weight: the server's access log of the first visit of each language's
 // page, until the service worker controls the page and all is quiet.
-for (const [language, path] of [['the Russian page', ''], ['the English page', 'en.html']]) {
+// The English page also as a browser that prefers English reaches it from
+// the folder's address, which goes on to it (web/site/language.js).
+const firstVisits = [
+    ['the Russian page', '', 'ru-RU'],
+    ['the English page', 'en.html', 'ru-RU'],
+    ['the English page from the folder\'s address', '', 'en-US'],
+];
+for (const [language, path, locale] of firstVisits) {
     const logStart = server.log().length;
     await visit(path, async (tab) => {
         await tab.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
         await new Promise((resolve) => setTimeout(resolve, 2000));
-    });
+    }, locale);
     const loaded = new Map();
     for (const line of server.log().slice(logStart)) {
         // "$request" $status $body_bytes_sent, as the access log of web/nginx.conf.in has them.
@@ -105,8 +112,8 @@ for (const [language, path] of [['the Russian page', ''], ['the English page', '
     }
     let sent = 0;
     let plain = 0;
-    console.log(`Page weight of a first visit of ${language} (/${path}; bodies as sent, Brotli or gzip ` +
-        'where the browser accepts it):');
+    console.log(`Page weight of a first visit of ${language} (/${path} in ${locale}; bodies as sent, ` +
+        'Brotli or gzip where the browser accepts it):');
     for (const [name, entry] of [...loaded].sort()) {
         const size = statSync(join(folder, name)).size;
         console.log(`  ${name.padEnd(24)} ${String(entry.sent).padStart(6)} B sent (${entry.requests} requests), ` +

@@ -119,8 +119,9 @@ describe('the separator follows the browser\'s language', () => {
         ['en-US', '4.7', '4,7', '23404.2553191489'],
     ];
     for (const [locale, good, bad, result] of cases) {
+        // index.html: the Russian page whatever the browser prefers.
         test(`${locale}: ${good} calculates, ${bad} is refused`, options, () =>
-            fixture.withPage({ locale }, async (page) => {
+            fixture.withPage({ locale, path: 'index.html' }, async (page) => {
                 await page.click(unit(nano));
                 await calculate(page, good, '10');
                 assert.equal((await calculatorState(page)).frequency, result);

@@ -87,7 +87,7 @@ describe('solving for one part', () => {
         }));
 
     test('a value of the series itself: 11 kΩ for 20 kHz with 5 nF', options, () =>
-        fixture.withPage({ locale: 'en-US' }, async (page) => {
+        fixture.withPage({ locale: 'en-US', path: 'index.html' }, async (page) => {
             await design(page, { frequency: '20k', given: '5n' });
             const state = await designerState(page);
             assert.equal(state.lines[1], 'Точное значение: RT = 11 кОм, есть в ряду E24');
@@ -120,7 +120,7 @@ describe('solving for one part', () => {
 
 describe('pairs', () => {
     test('the best pairs for 20 kHz, each RC product once with its other pairs', options, () =>
-        fixture.withPage({ locale: 'en-US' }, async (page) => {
+        fixture.withPage({ locale: 'en-US', path: 'index.html' }, async (page) => {
             await design(page, { solve: 'pairs', frequency: '20k' });
             const state = await designerState(page);
             assert.equal(state.caption, 'Лучшие пары: RT из E24, CT из E12, в рекомендуемых диапазонах');

@@ -1,6 +1,7 @@
 // The page in each language, in chromium and (TL494_BROWSER=firefox)
-// firefox-esr: the English page's texts and its manifest, the switch between
-// the pages, the calculator and the designer answering in the page's
+// firefox-esr: the English page's texts and its manifest, which language a
+// visit gets (the address, a choice remembered, the browser's languages) and
+// the switch that makes a choice, the calculator and the designer answering in the page's
 // language, the messages of the page's own in it, and the decimal separator
 // following the browser's language whatever the page's. The texts expected
 // are written out here as a reader of each page reads them.
@@ -8,7 +9,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import {
-    BrowserFixture, calculatorState, emulate, retype, settled, withMemoryThatCannotGrow, within,
+    BrowserFixture, calculatorState, emulate, retype, settled, waitForReady, withMemoryThatCannotGrow, within,
 } from './support/browser.mjs';
 
 const fixture = new BrowserFixture();
@@ -132,56 +133,253 @@ describe('the English page', () => {
             }));
     }
 
-    // Each page's manifest: its language, its name and where it starts.
+    // Each page's manifest: its language, its name and where it starts; an
+    // app installed from it opens in its language whatever the browser
+    // prefers (the page is opened in a browser that prefers the other).
     const manifests = [
-        ['', { lang: 'ru', name: 'TL494 — расчёт частоты', start_url: './', short_name: 'TL494' }],
-        [english, { lang: 'en', name: 'TL494 — frequency calculator', start_url: 'en.html', short_name: 'TL494' }],
+        ['index.html', 'en-US', { lang: 'ru', name: 'TL494 — расчёт частоты', start_url: 'index.html', short_name: 'TL494' }],
+        [english, 'ru-RU', { lang: 'en', name: 'TL494 — frequency calculator', start_url: 'en.html', short_name: 'TL494' }],
     ];
-    for (const [path, expected] of manifests) {
+    for (const [path, locale, expected] of manifests) {
         test(`the manifest of the ${expected.lang} page`, options, () =>
-            fixture.withPage({ path }, async (page) => {
+            fixture.withPage({ path, locale }, async (page) => {
                 const manifest = await page.evaluate(async () =>
                     (await fetch(document.querySelector('link[rel="manifest"]').href)).json());
                 assert.deepEqual(
                     { lang: manifest.lang, name: manifest.name, start_url: manifest.start_url, short_name: manifest.short_name },
                     expected);
                 assert.ok(manifest.icons.some((icon) => icon.src === 'tl494.svg'));
-                assert.equal(new URL(manifest.start_url, page.url()).href,
-                    new URL(path, fixture.server.url).href, 'it starts at the page itself');
+                await settled(page, 'the page with the manifest');
+                await page.goto(new URL(manifest.start_url, page.url()).href, { waitUntil: 'load' });
+                await waitForReady(page);
+                assert.equal(await page.evaluate(() => document.documentElement.lang), expected.lang,
+                    'the app opens in its language');
+                await settled(page, 'the page the app opens');
             }));
     }
 });
 
-describe('the switch between the pages', () => {
-    // From the page at `path`: the switch's text, language and address, and
-    // the page it leads to.
-    const switches = [
-        ['', 'English', 'en', 'en.html', 'en', 'Frequency'],
-        [english, 'Русский', 'ru', '', 'ru', 'Расчёт частоты'],
-    ];
-    for (const [path, text, lang, address, arrives, title] of switches) {
-        test(`«${text}» leads to the ${arrives} page, by mouse and by keyboard`, options, () =>
-            fixture.withPage({ path }, async (page) => {
-                const link = 'nav.menu a[hreflang]';
-                const shown = await page.$eval(link, (a) => ({ text: a.textContent, lang: a.lang, hreflang: a.hreflang }));
-                assert.deepEqual(shown, { text, lang, hreflang: lang });
-                for (const way of ['click', 'keyboard']) {
-                    await settled(page, 'the page before');
-                    await page.goto(new URL(path, fixture.server.url).href, { waitUntil: 'load' });
-                    await settled(page, `the page with «${text}»`);
-                    const arrived = page.waitForNavigation({ waitUntil: 'load' });
-                    if (way === 'click') {
-                        await page.click(link);
-                    } else {
-                        await page.focus(link);
-                        await page.keyboard.press('Enter');
-                    }
-                    await within(30000, arrived, `the page after «${text}» (${way})`);
-                    assert.equal(page.url(), new URL(address, fixture.server.url).href, way);
-                    assert.deepEqual(await page.evaluate(() => [document.documentElement.lang,
-                        document.getElementById('calculator-title').textContent]), [arrives, title], way);
+// What the page records of each document the tab shows, before any script
+// of the page's runs, in the tab's sessionStorage (which outlives a
+// navigation in the same tab): each paint with text or images (Paint
+// Timing's first-contentful-paint) and each layout shift not caused by
+// input (Layout Instability, which chromium has and Firefox has not), with
+// the address of the document it happened in.
+function recordPaints(page) {
+    return page.evaluateOnNewDocument(() => {
+        const record = (entry) => {
+            const seen = JSON.parse(sessionStorage.getItem('tl494-test-paints') ?? '[]');
+            seen.push(entry);
+            sessionStorage.setItem('tl494-test-paints', JSON.stringify(seen));
+        };
+        new PerformanceObserver((list) => {
+            for (const entry of list.getEntries()) {
+                if (entry.name === 'first-contentful-paint') {
+                    record({ address: location.href, what: entry.name });
                 }
-                await settled(page, 'the page arrived at');
+            }
+        }).observe({ type: 'paint', buffered: true });
+        if (PerformanceObserver.supportedEntryTypes.includes('layout-shift')) {
+            new PerformanceObserver((list) => {
+                for (const entry of list.getEntries()) {
+                    if (!entry.hadRecentInput) {
+                        record({ address: location.href, what: `layout shift ${entry.value}` });
+                    }
+                }
+            }).observe({ type: 'layout-shift', buffered: true });
+        }
+    });
+}
+
+// A browser that refuses the page any storage, as one with cookies and site
+// data blocked does: reading localStorage throws.
+function refuseStorage(page) {
+    return page.evaluateOnNewDocument(() => {
+        Object.defineProperty(window, 'localStorage', {
+            configurable: true,
+            get() {
+                throw new DOMException('The operation is insecure.', 'SecurityError');
+            },
+        });
+    });
+}
+
+// Opens `address` (in the site) in the tab and waits for the page it ends
+// on to be ready; where it ended (in the site), its language, and what was
+// drawn meanwhile in any other document than that one, or shifted in it.
+async function visit(page, address) {
+    await page.evaluate(() => {
+        try {
+            sessionStorage.removeItem('tl494-test-paints');
+        } catch {
+            // about:blank, before the first visit: nothing recorded
+        }
+    });
+    await page.goto(fixture.server.url + address, { waitUntil: 'load' });
+    await waitForReady(page);
+    await within(30000, page.waitForFunction(() => document.readyState === 'complete', { timeout: 0 }),
+        `the page that ${address || 'the folder'} led to to load`);
+    const { lang, seen } = await page.evaluate(() => ({
+        lang: document.documentElement.lang,
+        seen: JSON.parse(sessionStorage.getItem('tl494-test-paints') ?? '[]'),
+    }));
+    const here = page.url();
+    return {
+        at: here.slice(fixture.server.url.length),
+        lang,
+        flashes: seen.filter((entry) => entry.address !== here || entry.what.startsWith('layout shift'))
+            .map((entry) => `${entry.what} at ${entry.address.slice(fixture.server.url.length) || './'}`),
+    };
+}
+
+describe('which language', () => {
+    // The browser's languages, whether it lets the page store anything, and
+    // the visits, one after another in one new tab: the address opened, the
+    // address it ends at and the page's language there. The first visit is
+    // a first one (nothing stored, no service worker); the service worker
+    // installed then may answer the next ones.
+    const cases = [
+        ['a browser that prefers Russian gets the Russian page at the folder', 'ru-RU', true, [
+            ['', '', 'ru'],
+        ]],
+        ['a browser that prefers English goes on to the English page', 'en-US', true, [
+            ['', 'en.html', 'en'],
+        ]],
+        ['Russian listed before English', 'de-DE,ru,en-GB', true, [
+            ['', '', 'ru'],
+        ]],
+        ['English listed before Russian', 'fr-CH,en-GB,ru', true, [
+            ['', 'en.html', 'en'],
+        ]],
+        ['English when the browser has neither', 'de-DE,fr', true, [
+            ['', 'en.html', 'en'],
+        ]],
+        ['?lang=en beats the browser\'s Russian, and is remembered over it', 'ru-RU', true, [
+            ['?lang=en', 'en.html?lang=en', 'en'],
+            ['', 'en.html', 'en'],
+            ['#top', 'en.html#top', 'en'],
+        ]],
+        ['?lang=ru beats the browser\'s English, and is remembered over it', 'en-US', true, [
+            ['en.html?lang=ru', '?lang=ru', 'ru'],
+            ['', '', 'ru'],
+        ]],
+        ['?lang beats a choice remembered, which it replaces', 'de-DE,fr', true, [
+            ['?lang=ru', '?lang=ru', 'ru'],
+            ['', '', 'ru'],
+            ['?lang=en', 'en.html?lang=en', 'en'],
+            ['', 'en.html', 'en'],
+            ['index.html?lang=ru#top', 'index.html?lang=ru#top', 'ru'],
+            ['', '', 'ru'],
+        ]],
+        ['the rest of the query and the fragment go along', 'ru-RU', true, [
+            ['?r=4,7&lang=en&c=10#designer', 'en.html?r=4,7&lang=en&c=10#designer', 'en'],
+        ]],
+        ['the rest of the query and the fragment go along by the browser\'s language too', 'en-US', true, [
+            ['?r=4,7#designer', 'en.html?r=4,7#designer', 'en'],
+        ]],
+        ['a page named by its file is its language, and is not remembered', 'en-US', true, [
+            ['index.html', 'index.html', 'ru'],
+            ['', 'en.html', 'en'],
+            ['index.html#top', 'index.html#top', 'ru'],
+        ]],
+        ['the English page named by its file, in a browser that prefers Russian', 'ru-RU', true, [
+            ['en.html', 'en.html', 'en'],
+            ['', '', 'ru'],
+        ]],
+        ['a ?lang of no language of the page is no choice', 'en-US', true, [
+            ['?lang=de', 'en.html?lang=de', 'en'],
+            ['en.html?lang=', 'en.html?lang=', 'en'],
+            ['index.html?lang=EN', 'index.html?lang=EN', 'ru'],
+        ]],
+        ['storage refused: ?lang still chooses, nothing is remembered, and the page works', 'ru-RU', false, [
+            ['?lang=en', 'en.html?lang=en', 'en'],
+            ['', '', 'ru'],
+            ['en.html?lang=ru', '?lang=ru', 'ru'],
+        ]],
+    ];
+    for (const [name, locale, storage, visits] of cases) {
+        test(`${name} (${locale})`, options, () =>
+            fixture.withPage({
+                locale,
+                path: null,
+                prepare: async (page) => {
+                    await recordPaints(page);
+                    if (!storage) {
+                        await refuseStorage(page);
+                    }
+                },
+            }, async (page) => {
+                for (const [address, at, lang] of visits) {
+                    await settled(page, 'the page before');
+                    assert.deepEqual(await visit(page, address), { at, lang, flashes: [] },
+                        `${address || 'the folder'} in a browser that prefers ${locale}`);
+                }
+                await settled(page, 'the last page');
+            }));
+    }
+});
+
+describe('the switch RU / EN in the bar', () => {
+    // What the switch shows: its name, and each link's name, language and
+    // whether it is the page's own.
+    const switchOf = (page) => page.$eval('.bar nav.languages', (nav) => ({
+        name: nav.getAttribute('aria-label'),
+        links: [...nav.querySelectorAll('a')].map((a) => ({
+            name: a.textContent,
+            shown: a.firstChild.textContent,
+            lang: a.lang,
+            current: a.getAttribute('aria-current'),
+        })),
+    }));
+    const links = (current) => [
+        { name: 'RU, Русский', shown: 'RU', lang: 'ru', current: current === 'ru' ? 'page' : null },
+        { name: 'EN, English', shown: 'EN', lang: 'en', current: current === 'en' ? 'page' : null },
+    ];
+    const names = { ru: 'Язык', en: 'Language' };
+
+    // The browser's language, the page it starts on, how the other
+    // language is chosen, where that leads, and where the folder's address
+    // then leads: against the browser's language, the choice remembered.
+    const cases = [
+        ['en-US', 'en.html', 'click', 'RU', '?lang=ru', 'ru', ''],
+        ['en-US', 'en.html', 'keyboard', 'RU', '?lang=ru', 'ru', ''],
+        ['ru-RU', '', 'click', 'EN', 'en.html?lang=en', 'en', 'en.html'],
+        ['ru-RU', '', 'keyboard', 'EN', 'en.html?lang=en', 'en', 'en.html'],
+    ];
+    for (const [locale, start, way, choice, arrives, lang, folder] of cases) {
+        test(`${choice} by ${way} from ${start || 'the folder'} in a browser that prefers ${locale}`, options, () =>
+            fixture.withPage({ locale, path: start, prepare: recordPaints }, async (page) => {
+                const before = lang === 'ru' ? 'en' : 'ru';
+                assert.deepEqual(await switchOf(page), { name: names[before], links: links(before) });
+                const link = `.bar nav.languages a[lang="${lang}"]`;
+                await settled(page, 'the page with the switch');
+                const arrived = page.waitForNavigation({ waitUntil: 'load' });
+                if (way === 'click') {
+                    await page.click(link);
+                } else {
+                    // Shift+Tab from the menu's first item goes back
+                    // through EN, then RU: the switch comes before the menu.
+                    await page.focus('[data-opens="about"]');
+                    for (const each of ['en', 'ru']) {
+                        await page.keyboard.down('Shift');
+                        await page.keyboard.press('Tab');
+                        await page.keyboard.up('Shift');
+                        assert.equal(await page.evaluate(() => document.activeElement.lang), each, 'Shift+Tab');
+                        if (each === lang) {
+                            break;
+                        }
+                    }
+                    await page.keyboard.press('Enter');
+                }
+                await within(30000, arrived, `the page after ${choice} (${way})`);
+                await waitForReady(page);
+                assert.equal(page.url(), fixture.server.url + arrives);
+                assert.equal(await page.evaluate(() => document.documentElement.lang), lang);
+                assert.deepEqual(await switchOf(page), { name: names[lang], links: links(lang) });
+                await settled(page, 'the page chosen');
+                assert.deepEqual(await visit(page, ''), { at: folder, lang, flashes: [] },
+                    'the folder\'s address after the choice');
+                await settled(page, 'the last page');
             }));
     }
 });
@@ -239,7 +437,7 @@ describe('the decimal separator follows the browser\'s language, whatever the pa
     const cases = [
         [english, 'ru-RU', '4,7', '4.7', '23404,2553191489'],
         [english, 'en-US', '4.7', '4,7', '23404.2553191489'],
-        ['', 'en-US', '4.7', '4,7', '23404.2553191489'],
+        ['index.html', 'en-US', '4.7', '4,7', '23404.2553191489'],
         ['', 'ru-RU', '4,7', '4.7', '23404,2553191489'],
     ];
     for (const [path, locale, good, bad, result] of cases) {

@@ -1,6 +1,6 @@
 // Visits with the server stopped: after the first visit the service worker's
-// files open the page in each language at each of its addresses and it
-// calculates, while another address in its folder is left to the server; two
+// files open the page in each language at each of its addresses, the
+// folder's address going on to the language chosen, and it calculates, while another address in its folder is left to the server; two
 // copies of the site in two folders of one origin keep their own files, and a
 // new build of one replaces its own files, all fetched afresh, and only its
 // own. The manifest names the icon.
@@ -166,7 +166,7 @@ test('after the first visit the page opens at each of its addresses with the ser
                 return (await fetch(link.href)).json();
             });
             assert.ok(manifest.icons.some((icon) => icon.src === 'tl494.svg' && icon.sizes === 'any'));
-            assert.equal(manifest.start_url, './');
+            assert.equal(manifest.start_url, 'index.html');
             // The English page's manifest is kept too.
             const english = await page.evaluate(async () => (await fetch('manifest.en.webmanifest')).json());
             assert.equal(english.start_url, 'en.html');
@@ -185,15 +185,23 @@ test('after the first visit the page opens at each of its addresses with the ser
             await page.reload({ waitUntil: 'load' });
             await calculateOn(page);
             assert.deepEqual(reloadFaults, []);
-            // Each language's page, whichever was visited first.
+            // Each language's page at each of its addresses, whichever was
+            // visited first, and the folder's address going on to the
+            // English page (the browser prefers Russian) once ?lang=en has
+            // chosen it, and back by ?lang=ru: one tab after another, each
+            // address opened, where it ends and its language.
             const pages = [
-                ['', 'ru'], ['?lang=en', 'ru'], ['#top', 'ru'], ['index.html', 'ru'],
-                ['index.html?lang=en#top', 'ru'], ['en.html', 'en'], ['en.html?lang=ru#top', 'en'],
+                ['', '', 'ru'], ['#top', '#top', 'ru'], ['index.html', 'index.html', 'ru'],
+                ['en.html', 'en.html', 'en'], ['index.html?lang=en#top', 'en.html?lang=en#top', 'en'],
+                ['', 'en.html', 'en'], ['index.html', 'index.html', 'ru'], ['en.html?lang=ru#top', '?lang=ru#top', 'ru'],
+                ['?lang=en', 'en.html?lang=en', 'en'], ['#top', 'en.html#top', 'en'], ['en.html?lang=ru', '?lang=ru', 'ru'],
+                ['', '', 'ru'],
             ];
-            for (const [address, language] of pages) {
+            for (const [address, at, language] of pages) {
                 const again = await open(context, scope + address);
                 await calculateOn(again.page);
-                assert.equal(await again.page.evaluate(() => document.documentElement.lang), language, address);
+                assert.deepEqual([again.page.url(), await again.page.evaluate(() => document.documentElement.lang)],
+                    [scope + at, language], address);
                 assert.deepEqual(again.faults, [], address);
                 await again.page.close();
             }

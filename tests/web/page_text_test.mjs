@@ -122,7 +122,7 @@ describe('the page\'s texts in every language', () => {
     // fills in the computed ones.
     test('each {{name}} of index.html.in is a text of each language', () => {
         const template = readFileSync(join(sourceDir, 'web/site/index.html.in'), 'utf8');
-        const computed = ['lang', 'manifest', 'switch'];
+        const computed = ['lang', 'manifest', 'pageAddresses', 'switch'];
         const used = [...template.matchAll(/\{\{(\w+)\}\}/g)].map((found) => found[1])
             .filter((name) => !computed.includes(name));
         for (const language of languages) {

@@ -8,8 +8,10 @@
 // (tests/web/page_text_test.mjs).
 export const strings = Object.freeze({
     ru: Object.freeze({
-        // The language's name in itself, on the other pages' switch to it.
+        // The language's name in itself and its code, on every page's switch.
         languageName: 'Русский',
+        languageCode: 'RU',
+        languageSwitch: 'Язык',
         description: 'Программа для расчёта частоты импульсов на выходах микросхемы TL494.',
         appName: 'TL494 — расчёт частоты',
         menu: 'Меню',
@@ -72,6 +74,8 @@ export const strings = Object.freeze({
     }),
     en: Object.freeze({
         languageName: 'English',
+        languageCode: 'EN',
+        languageSwitch: 'Language',
         description: 'A program for calculating the frequency of the pulses at the outputs of a TL494 chip.',
         appName: 'TL494 — frequency calculator',
         menu: 'Menu',

@@ -296,8 +296,10 @@ async function launchChromium() {
     return { browser, profile };
 }
 
-// Sets the page's language (navigator.languages and Intl), colour scheme and
-// viewport.
+// Sets the page's languages (navigator.languages, and Intl the first of
+// them), colour scheme and viewport. `locale` is a language tag or a list
+// of them, most preferred first, as an Accept-Language header has them
+// ('de-DE,en').
 const sessions = new WeakMap();  // one per page: an override belongs to its session
 
 export async function emulate(page, { locale = 'ru-RU', scheme = 'light', width = 1280, height = 800 } = {}) {
@@ -314,7 +316,7 @@ export async function emulate(page, { locale = 'ru-RU', scheme = 'light', width 
         acceptLanguage: locale,
     });
     await session.send('Emulation.setLocaleOverride', {});  // the one before, if any, undone
-    await session.send('Emulation.setLocaleOverride', { locale: locale.replace('-', '_') });
+    await session.send('Emulation.setLocaleOverride', { locale: locale.split(',')[0].replace('-', '_') });
     await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
     await page.setViewport({ width, height, isMobile: width < 600, hasTouch: width < 600 });
 }
@@ -337,24 +339,73 @@ async function emulateInFirefox(page, { locale, scheme, width, height }) {
             for (const [name, value] of [['languages', Object.freeze(languages)], ['language', languages[0]]]) {
                 Object.defineProperty(Navigator.prototype, name, { configurable: true, get: () => value });
             }
-        }, [locale]);
+        }, locale.split(','));
     }
     await page.setViewport({ width, height, isMobile: width < 600, hasTouch: width < 600 });
 }
 
 // Records what must never happen on the page: console errors and warnings,
-// uncaught exceptions, failed requests and requests to another origin.
+// uncaught exceptions, failed requests and requests to another origin. A
+// load that a navigation of the tab cut off (as leaving a page for the other
+// language's page does) is no fault of the page's: the browser aborts what
+// the document it leaves still loads, and Firefox says so of a load its
+// service worker answered with an error in that document's console.
+const abortedErrors = new Set(['net::ERR_ABORTED', 'NS_BINDING_ABORTED']);
+const interceptionFailed = /^Failed to load ‘(.+)’\. A ServiceWorker intercepted the request and encountered an unexpected error\.$/;
 export function watchFaults(page, origin) {
     const faults = [];
+    let documents = 0;  // the tab's navigations so far
+    const begun = new WeakMap();  // request → the navigations before it
+    const unfinished = new Set();  // requests neither finished nor failed
+    // The loads cut off so far in the document the tab shows: faults until
+    // the tab leaves it.
+    let aborted = [];  // [fault, address]
+    // The addresses the tab's last navigation cut off.
+    let cutOff = new Set();
+    const abortedLoad = (fault, address) => {
+        if (cutOff.has(address)) {
+            return;
+        }
+        aborted.push([fault, address]);
+        faults.push(fault);
+    };
     page.on('console', (message) => {
         if (['error', 'warn', 'assert'].includes(message.type())) {
             faults.push(`console ${message.type()}: ${message.text()}`);
         }
     });
-    page.on('pageerror', (error) => faults.push(`uncaught: ${error.message}`));
-    page.on('requestfailed', (request) =>
-        faults.push(`failed request: ${request.url()} ${request.failure()?.errorText}`));
+    page.on('pageerror', (error) => {
+        const load = interceptionFailed.exec(error.message);
+        if (load) {
+            abortedLoad(`uncaught: ${error.message}`, load[1]);
+        } else {
+            faults.push(`uncaught: ${error.message}`);
+        }
+    });
+    page.on('requestfinished', (request) => unfinished.delete(request));
+    page.on('requestfailed', (request) => {
+        unfinished.delete(request);
+        const fault = `failed request: ${request.url()} ${request.failure()?.errorText}`;
+        if (!abortedErrors.has(request.failure()?.errorText)) {
+            faults.push(fault);
+        } else if (begun.get(request) < documents) {
+            cutOff.add(request.url());
+        } else {
+            abortedLoad(fault, request.url());
+        }
+    });
     page.on('request', (request) => {
+        if (request.isNavigationRequest() && request.frame()?.parentFrame() === null) {
+            ++documents;
+            cutOff = new Set([...unfinished].map((each) => each.url()));
+            for (const [fault, address] of aborted) {
+                faults.splice(faults.indexOf(fault), 1);
+                cutOff.add(address);
+            }
+            aborted = [];
+        }
+        begun.set(request, documents);
+        unfinished.add(request);
         const url = new URL(request.url());
         if (url.origin !== origin && url.protocol !== 'data:') {
             faults.push(`request off-origin: ${request.url()}`);
@@ -415,14 +466,21 @@ export class BrowserFixture {
 
     // Runs `body(page, context)` on the page opened and ready, with
     // `options` as emulate() takes them; `options.path` is the page's address
-    // in the site (the folder's own page by default; 'en.html' the English).
+    // in the site (the folder's own page by default, which a browser that
+    // prefers Russian stays on; 'index.html' the Russian page whatever the
+    // browser prefers, 'en.html' the English; null opens nothing, leaving
+    // the first visit to `body`). `options.prepare(page)`, if given, runs
+    // before the page is opened.
     async withPage(options, body) {
         const context = await (await this.browserFor(options)).createBrowserContext();
         const page = await context.newPage();
         const faults = watchFaults(page, this.origin);
         try {
             await emulate(page, options);
-            await openCalculator(page, this.server.url + (options.path ?? ''));
+            await options.prepare?.(page);
+            if (options.path !== null) {
+                await openCalculator(page, this.server.url + (options.path ?? ''));
+            }
             await body(page, context);
         } finally {
             await context.close();
