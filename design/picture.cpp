@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -195,7 +196,9 @@ Picture TimingOf(const Renderer& given, const DeadTimeAnswer& answer) {
     const double limitRamp = tl494::RampLimit().ToDouble();
     const Ratio level{answer.dtc.numerator + tl494::DtcOffset() * answer.dtc.denominator,
                       answer.dtc.denominator};
-    const double levelVolts = Value(level);
+    // A level above the ramp is drawn at the top, one beyond a double's
+    // range (DTC written as 1e400) too.
+    const double levelVolts = std::min(Value(level), std::numeric_limits<double>::max());
     const double top = std::max(limitRamp, levelVolts);
     const double dead = Value(answer.typical.deadTime);
     const double deadLimit = Value(answer.limit.deadTime);
