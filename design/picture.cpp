@@ -466,9 +466,14 @@ Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& condi
                    {{"value", r.Value(oscillator, Kind::Frequency)},
                     {"output", r.Value(OutputFrequency(oscillator), Kind::Frequency)}})
             : Fill(w.picTarget, {{"value", r.Value(oscillator, Kind::Frequency)}});
+    // Each CT said once: a decade the answer names is drawn twice, its own
+    // line over the decade's.
     std::string ctList;
     for (const auto* list : {&decades, &named}) {
         for (const Decimal& ct : *list) {
+            if (list == &named && std::find(decades.begin(), decades.end(), ct) != decades.end()) {
+                continue;
+            }
             ctList += (ctList.empty() ? "" : ", ") + r.Value(ct, Kind::Capacitance, 4);
         }
     }
