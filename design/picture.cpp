@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -375,6 +376,25 @@ constexpr double kLegendStep = 15;
 constexpr int kMostDecades = 12;
 }  // namespace chart
 
+// A label's room, in user units: its box from the left of its text and
+// its baseline, as wide as the text is estimated (the letters of the
+// 11-unit sans-serif average about 6.2 units).
+struct Box {
+    double left, top, right, bottom;
+};
+Box TextBox(double left, double baseline, double width) {
+    return {left, baseline - 9, left + width, baseline + 3};
+}
+double TextWidth(std::string_view text) {
+    const auto characters = std::count_if(text.begin(), text.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    });
+    return 6.2 * static_cast<double>(characters);
+}
+bool Overlap(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 struct Mark {
     double rt;
     Decimal ct;
@@ -465,9 +485,14 @@ Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& condi
                    {{"value", r.Value(oscillator, Kind::Frequency)},
                     {"output", r.Value(OutputFrequency(oscillator), Kind::Frequency)}})
             : Fill(w.picTarget, {{"value", r.Value(oscillator, Kind::Frequency)}});
+    // Each CT said once: a decade the answer names is drawn twice, its own
+    // line over the decade's.
     std::string ctList;
     for (const auto* list : {&decades, &named}) {
         for (const Decimal& ct : *list) {
+            if (list == &named && std::find(decades.begin(), decades.end(), ct) != decades.end()) {
+                continue;
+            }
             ctList += (ctList.empty() ? "" : ", ") + r.Value(ct, Kind::Capacitance, 4);
         }
     }
@@ -514,7 +539,6 @@ Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& condi
                              {"width", N(kRight - kLeft)},
                              {"height", N(bandBottom - bandTop)},
                              {"fill", std::string(ink::kBand)}});
-        svg.Text(kLeft + 4, bandTop + 12, w.picBand, "band-label", "start", ink::kOutput, true);
     }
     const int step = decHigh - decLow > 8 ? 2 : 1;
     for (int d = decLow + 1; d < decHigh; ++d) {
@@ -562,23 +586,6 @@ Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& condi
                          {"stroke", std::string(ink::kLevel)},
                          {"stroke-dasharray", Dash(true)}});
     svg.Raw("</g>\n");
-    if (y(target) >= kTop && y(target) <= kBottom) {
-        // Under the line (the marks' numbers stand above it), at the end
-        // away from the marks.
-        double sum = 0;
-        for (const Mark& mark : marks) {
-            sum += x(Log(mark.rt));
-        }
-        const bool marksRight = !marks.empty() &&
-                                sum / static_cast<double>(marks.size()) > (kLeft + kRight) / 2;
-        if (marksRight) {
-            svg.Text(kLeft + 4, y(target) + 14, targetText, "target-label", "start", ink::kLevel,
-                     true);
-        } else {
-            svg.Text(kRight - 4, y(target) + 14, targetText, "target-label", "end", ink::kLevel,
-                     true);
-        }
-    }
     // The axes' labels: the decades of f, the ends and decades of RT, each
     // decade line of CT at its right end.
     for (int d = decLow; d <= decHigh; d += step) {
@@ -657,6 +664,50 @@ Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& condi
     }
     svg.Raw(rings);
     svg.Raw(labels);
+    // The labels of the band and of the frequency asked, over the lines
+    // (their rim of paper clears them) and clear of the marks and their
+    // numbers: the target's at the right end above its line, else at the
+    // left end, else below it at either end.
+    std::vector<Box> taken;
+    for (const Placed& number : numbers) {
+        taken.push_back(TextBox(number.x - 4, number.y, 8));
+    }
+    for (const Mark& mark : marks) {
+        const double px = x(Log(mark.rt));
+        const double py = y(Log(mark.frequency));
+        if (inside(px, py)) {
+            taken.push_back({px - 6, py - 6, px + 6, py + 6});
+        }
+    }
+    if (bandBottom > bandTop) {
+        const Box box = TextBox(kLeft + 4, bandTop + 12, TextWidth(w.picBand));
+        taken.push_back(box);
+        svg.Text(box.left, bandTop + 12, w.picBand, "band-label", "start", ink::kOutput, true);
+    }
+    if (y(target) >= kTop && y(target) <= kBottom) {
+        const double width = TextWidth(targetText);
+        struct Place {
+            double x, y;
+            std::string_view anchor;
+            Box box;
+        };
+        const Place places[] = {
+            {kRight - 4, y(target) - 4, "end", TextBox(kRight - 4 - width, y(target) - 4, width)},
+            {kLeft + 4, y(target) - 4, "start", TextBox(kLeft + 4, y(target) - 4, width)},
+            {kRight - 4, y(target) + 16, "end", TextBox(kRight - 4 - width, y(target) + 16, width)},
+            {kLeft + 4, y(target) + 16, "start", TextBox(kLeft + 4, y(target) + 16, width)},
+        };
+        const Place* chosen = &places[0];
+        for (const Place& place : places) {
+            if (std::none_of(taken.begin(), taken.end(),
+                             [&](const Box& other) { return Overlap(place.box, other); })) {
+                chosen = &place;
+                break;
+            }
+        }
+        svg.Text(chosen->x, chosen->y, targetText, "target-label", chosen->anchor, ink::kLevel,
+                 true);
+    }
     for (std::size_t i = 0; i < markTexts.size(); ++i) {
         svg.Text(kLeft, kLegend + static_cast<double>(i) * kLegendStep,
                  std::to_string(i + 1) + "  " + markTexts[i], "mark-label");

@@ -1,10 +1,13 @@
 // Takes the browser edition's screenshots in docs/ (web-*.png) in headless
 // chromium: the calculator with a result on a phone (320 and 360 px wide) and
-// on a desktop, light and dark, the error box, About and Help, and the parts
+// on a desktop, light and dark, the error box, About and Help, the parts
 // designer (RT for a CT given, the best pairs in push-pull mode, a value out
-// of the recommended ranges); and the English page (web-en-*.png) in a
-// browser whose language is English, on a phone and a desktop, light and
-// dark, with its dialogs and designer.
+// of the recommended ranges), the dead-time section (the dividers for a duty
+// in push-pull with a soft start, a divider with its spread) and the
+// pictures (the calculator's timing diagram, the designer's chart); and the
+// English page (web-en-*.png) in a browser whose language is English, on a
+// phone and a desktop, light and dark, with its dialogs, designer, dead-time
+// section and pictures.
 //   node tools/web_screenshots.mjs [FOLDER]     (default docs; the site from build/web)
 import { join } from 'node:path';
 
@@ -48,6 +51,43 @@ const withPart = designerWith({ '#design-frequency': '20k', '#design-ct': '1n' }
 const withPairs = designerWith({ solve: 'pairs', pushPull: true, '#design-frequency': '10кГц' });
 const withWarnings = designerWith({ solve: 'ct', '#design-frequency': '400k', '#design-rt': '1k' });
 
+// The dead-time section asked with the radios `choices` (name: value)
+// clicked and `fields` typed, the end of its answer (its picture) at the
+// bottom of the view.
+function deadTimeWith(choices, fields) {
+    return async (page) => {
+        for (const [name, value] of Object.entries(choices)) {
+            await page.click(`#deadtime input[name="${name}"][value="${value}"]`);
+        }
+        for (const [selector, text] of Object.entries(fields)) {
+            await retype(page, selector, text);
+        }
+        await page.click('#deadtime button[type="submit"]');
+        await page.$eval('#deadtime .design-result', (result) => result.scrollIntoView({ block: 'end' }));
+        await page.evaluate(() => document.activeElement.blur());
+    };
+}
+
+// 45 % at each output at 20 kHz in push-pull, settled within 50 ms; a
+// divider of 10 kΩ and 2.2 kΩ at 20 kHz, its timing diagram.
+const withDuty = deadTimeWith({ mode: 'pushPull', by: 'duty', soft: 'end' },
+    { '#dt-frequency': '20k', '#dt-duty': '45', '#dt-end': '50m' });
+const withDivider = deadTimeWith({ by: 'divider' },
+    { '#dt-frequency': '20k', '#dt-r1': '10k', '#dt-r2': '2k2' });
+
+// The calculator's timing diagram and the designer's chart, each in the
+// middle of the view.
+async function withTiming(page) {
+    await withResult(page);
+    await page.$eval('#calculator .picture', (picture) => picture.scrollIntoView({ block: 'center' }));
+}
+function withChart(asked) {
+    return async (page) => {
+        await asked(page);
+        await page.$eval('#designer .picture', (picture) => picture.scrollIntoView({ block: 'center' }));
+    };
+}
+
 const shots = [
     ['web-phone.png', { ...phone, scheme: 'light' }, withResult],
     ['web-phone-dark.png', { ...phone, scheme: 'dark' }, withResult],
@@ -73,6 +113,15 @@ const shots = [
     ['web-designer-phone-320.png', { width: 320, height: 568, scheme: 'light', fullPage: true }, withPairs],
     ['web-designer-desktop.png', { ...desktop, scheme: 'light', fullPage: true }, withPairs],
     ['web-designer-desktop-dark.png', { ...desktop, scheme: 'dark', fullPage: true }, withWarnings],
+    ['web-deadtime-phone.png', { ...phone, scheme: 'light' }, withDuty],
+    ['web-deadtime-phone-dark.png', { ...phone, scheme: 'dark' }, withDivider],
+    ['web-deadtime-phone-320.png', { width: 320, height: 568, scheme: 'light', fullPage: true }, withDuty],
+    ['web-deadtime-desktop.png', { ...desktop, scheme: 'light' }, withDuty],
+    ['web-deadtime-desktop-dark.png', { ...desktop, scheme: 'dark' }, withDuty],
+    ['web-timing-phone.png', { ...phone, scheme: 'light' }, withTiming],
+    ['web-timing-desktop-dark.png', { ...desktop, scheme: 'dark' }, withTiming],
+    ['web-chart-phone-dark.png', { ...phone, scheme: 'dark' }, withChart(withPart)],
+    ['web-chart-desktop.png', { ...desktop, scheme: 'light' }, withChart(withPairs)],
 ];
 const en = { path: 'en.html', locale: 'en-US' };
 const withEnglishPairs = designerWith({ solve: 'pairs', pushPull: true, '#design-frequency': '10k' });
@@ -85,6 +134,10 @@ shots.push(
     ['web-en-help-dark.png', { ...en, ...desktop, scheme: 'dark' }, (page) => page.click('[data-opens="help"]')],
     ['web-en-designer-phone.png', { ...en, ...phone, scheme: 'light' }, withPart],
     ['web-en-designer-desktop-dark.png', { ...en, ...desktop, scheme: 'dark', fullPage: true }, withEnglishPairs],
+    ['web-en-deadtime-phone-dark.png', { ...en, ...phone, scheme: 'dark' }, withDuty],
+    ['web-en-deadtime-desktop.png', { ...en, ...desktop, scheme: 'light' }, withDivider],
+    ['web-en-timing-desktop.png', { ...en, ...desktop, scheme: 'light' }, withTiming],
+    ['web-en-chart-desktop-dark.png', { ...en, ...desktop, scheme: 'dark' }, withChart(withEnglishPairs)],
 );
 
 const fixture = new BrowserFixture();

@@ -1,8 +1,10 @@
 // axe-core on the page in each language, in light and dark, on a phone and a
-// desktop: the
-// calculator with a result, then each dialog open, then the designer with a
-// part worked out, with pairs and warnings, and with a message. Text
-// contrast is among its rules (4.5 : 1).
+// desktop: the calculator with a result and its timing diagram, then each
+// dialog open, then the designer with a part worked out (and its chart),
+// with pairs and warnings, and with a message, then the dead-time section
+// with its dividers, soft start and timing diagram, and with a message. Text
+// contrast is among its rules (4.5 : 1); the pictures' own text is measured
+// in picture_browser_test.mjs.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -51,6 +53,20 @@ const states = [
     ['the designer with a message', async (page) => {
         await retype(page, '#design-frequency', 'abc');
         await page.click('#designer button[type="submit"]');
+    }],
+    ['the dead-time section with dividers, a soft start and its timing diagram', async (page) => {
+        await page.click('#deadtime input[name="mode"][value="pushPull"]');
+        await page.click('#deadtime input[name="by"][value="duty"]');
+        await page.click('#deadtime input[name="soft"][value="end"]');
+        await retype(page, '#dt-frequency', '20k');
+        await retype(page, '#dt-duty', '45');
+        await retype(page, '#dt-end', '50m');
+        await page.click('#deadtime button[type="submit"]');
+    }],
+    ['the dead-time section with a message', async (page) => {
+        await page.click('#deadtime input[name="by"][value="dtc"]');
+        await retype(page, '#dt-dtc', 'abc');
+        await page.click('#deadtime button[type="submit"]');
     }],
 ];
 

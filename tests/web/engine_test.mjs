@@ -142,6 +142,11 @@ function recordedDesigns() {
     return queries;
 }
 
+// The recorded queries of a command of tl494-calc's.
+const recordedOf = (command) => recordedDesigns().filter((q) => q.query.split(' ')[0] === command);
+const queriesOf = (command) => readFileSync(join(sourceDir, 'tests/web/design_queries.txt'), 'utf8')
+    .split('\n').filter((line) => line.split(' ')[0] === command);
+
 // What the page asks for a query of tl494-calc's: solve FREQ [--ct CT |
 // --rt RT] [--push-pull] [--rt-series S] [--ct-series S], in English with
 // ".", tl494-calc's words.
@@ -184,11 +189,12 @@ function frequencyCell(frequency, output) {
 }
 
 describe('the designer gives the answers of the native tl494-calc', () => {
-    const queries = recordedDesigns();
+    const queries = recordedOf('solve');
     test('the record has every query', () => {
+        assert.deepEqual(queries.map((q) => q.query), queriesOf('solve'));
         const asked = readFileSync(join(sourceDir, 'tests/web/design_queries.txt'), 'utf8').split('\n')
             .filter((line) => line !== '' && !line.startsWith('#'));
-        assert.deepEqual(queries.map((q) => q.query), asked);
+        assert.deepEqual(recordedDesigns().map((q) => q.query), asked);
     });
     for (const recorded of queries) {
         test(recorded.query, () => {
@@ -269,4 +275,102 @@ describe('the designer gives the answers of the native tl494-calc', () => {
         assert.equal(least.status, Status.ok);
         assert.match(least.answer.lines[1], /^Точное значение: RT = 1,12357E311 Ом/);
     });
+});
+
+// What the dead-time section asks for a query of tl494-calc's: deadtime with
+// one of --dtc, --r1/--r2, --duty, --dead-time; --rt and --ct, or --freq;
+// --push-pull; --css or --soft-start; in English with ".".
+function askDeadTime(query) {
+    const [command, ...rest] = query.split(' ');
+    assert.equal(command, 'deadtime');
+    const question = { pushPull: false, soft: 'none' };
+    const ways = { '--dtc': 'dtc', '--r1': 'divider', '--r2': 'divider', '--duty': 'duty', '--dead-time': 'deadTime' };
+    const fields = {
+        '--dtc': 'dtc', '--r1': 'r1', '--r2': 'r2', '--duty': 'duty', '--dead-time': 'deadTime',
+        '--rt': 'rt', '--ct': 'ct', '--freq': 'frequency', '--css': 'css', '--soft-start': 'end',
+    };
+    for (let i = 0; i < rest.length; ++i) {
+        if (rest[i] === '--push-pull') {
+            question.pushPull = true;
+            continue;
+        }
+        assert.ok(Object.hasOwn(fields, rest[i]), `the page asks no ${rest[i]}`);
+        question[fields[rest[i]]] = rest[i + 1];
+        question.by = ways[rest[i]] ?? question.by;
+        question.soft = { '--css': 'css', '--soft-start': 'end' }[rest[i]] ?? question.soft;
+        ++i;
+    }
+    return engine.deadTime(question, english);
+}
+
+// tl494-calc's lines of the dividers found: their head, then one each.
+const dividersHead = /^(dividers of .*):$/;
+const dividerLine = new RegExp(`^  R1 ${value} +R2 ${value} +DTC = ${value} +([+-]\\S+ %)(?:  also R1/R2 (.*))?$`);
+
+// The refusals: the status and the field the page marks. Some say what the
+// question lacks in each face's own terms (tl494-calc's options, the page's
+// fields); the others say it in the same words.
+const refusals = {
+    'deadtime --duty 99': [Status.cannotCalculate, 'duty'],
+    'deadtime --duty 48.5 --push-pull': [Status.cannotCalculate, 'duty'],
+    'deadtime --dead-time 30u --freq 50k': [Status.cannotCalculate, 'deadTime'],
+    'deadtime --dead-time 100n --freq 20k': [Status.cannotCalculate, 'deadTime'],
+    'deadtime --dead-time 2u': [Status.cannotCalculate, 'frequency', 'its own terms'],
+    'deadtime --dtc 0.5 --css 1u': [Status.cannotCalculate, '', 'its own terms'],
+    'deadtime --r1 1k --r2 2k --rt 10k': [Status.notNotation, 'ct', 'its own terms'],
+    'deadtime --dtc 0.5x': [Status.notNotation, 'dtc'],
+    'deadtime --duty 101': [Status.notNotation, 'duty'],
+    'deadtime --r2 0': [Status.cannotCalculate, 'r2'],
+};
+const isolates = /[\u2068\u2069]/g;
+
+describe('the dead-time section gives the answers of the native tl494-calc', () => {
+    const queries = recordedOf('deadtime');
+    test('the record has every query, and every refusal is in the table', () => {
+        assert.deepEqual(queries.map((q) => q.query), queriesOf('deadtime'));
+        assert.deepEqual(queries.filter((q) => q.exit !== 0).map((q) => q.query), Object.keys(refusals));
+    });
+    for (const recorded of queries) {
+        test(recorded.query, () => {
+            const { status, answer } = askDeadTime(recorded.query);
+            if (recorded.exit !== 0) {
+                const [expected, field, ownTerms] = refusals[recorded.query];
+                assert.equal(status, expected, answer.message);
+                assert.equal(answer.field, field);
+                // tl494-calc's message after the option it names, if any,
+                // ends the page's, which names the field instead.
+                const said = recorded.err[0].replace(/^tl494-calc: (--[a-z0-9-]+)?/, '');
+                assert.ok(answer.message.length > 0);
+                if (ownTerms === undefined) {
+                    const words = answer.message.replace(isolates, '');
+                    assert.ok(words.endsWith(said), `${JSON.stringify(words)} does not end with ${JSON.stringify(said)}`);
+                }
+                return;
+            }
+            assert.equal(status, Status.ok, answer.message);
+            assert.deepEqual(answer.warnings.map((warning) => warning.replace(/^Warning: /, '')),
+                recorded.err.map((line) => line.replace(/^tl494-calc: warning: /, '')));
+            // The same sentences but for the dividers, which are the table.
+            assert.deepEqual(answer.lines,
+                recorded.out.filter((line) => !dividersHead.test(line) && !dividerLine.test(line)));
+            const dividers = recorded.out.filter((line) => dividerLine.test(line));
+            const found = recorded.json.filter((object) => object.result === 'divider');
+            assert.equal(answer.rows.length, dividers.length);
+            assert.equal(found.length, dividers.length);
+            if (dividers.length > 0) {
+                const [, head] = recorded.out.find((line) => dividersHead.test(line)).match(dividersHead);
+                assert.equal(answer.caption, head[0].toUpperCase() + head.slice(1));
+            }
+            answer.rows.forEach((row, index) => {
+                const [, r1, r2, dtc, error, also] = dividers[index].match(dividerLine);
+                assert.deepEqual(row.cells, [{ text: `${index + 1}` }, { text: r1 }, { text: r2 }, { text: dtc },
+                    { text: minus(error) }]);
+                assert.equal(row.also?.replace(/^also /, '').split('; ').length, also?.split(', ').length);
+                assert.equal(found[index].alternatives.length, also ? also.split(', ').length : 0);
+            });
+            // Its timing diagram, said in words.
+            assert.match(answer.picture.svg, /^<svg [^>]*class="tl494-picture timing"/);
+            assert.ok(answer.picture.said.length > 0);
+        });
+    }
 });

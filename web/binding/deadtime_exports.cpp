@@ -40,6 +40,26 @@ int Refused(int status, std::string_view field, const std::string& message) {
     return web::Answer(status, answer.Dump());
 }
 
+// The field a refusal is about, as the form names it ("" for the question
+// as a whole).
+std::string_view RefusedField(design::DeadTimeRefusal::Why why) {
+    using Why = design::DeadTimeRefusal::Why;
+    switch (why) {
+        case Why::DutyTooHigh:
+            return "duty";
+        case Why::DeadTimeTooShort:
+        case Why::DeadTimeTooLong:
+            return "deadTime";
+        case Why::NoFrequency:
+            return "frequency";
+        case Why::NeverStarts:  // DTC's, however it was set
+        case Why::NoDivider:
+        case Why::NoDividerValue:
+            break;
+    }
+    return "";
+}
+
 }  // namespace
 
 extern "C" {
@@ -47,8 +67,9 @@ extern "C" {
 // `by` 0 asks by the DTC voltage `dtc`, 1 by the divider `r1` (empty for
 // none) and `r2`, 2 by the maximum duty `duty` (percent), 3 by the dead
 // time `deadTime`; the frequency is `f` (each output's when `pushPull`), or
-// the parts `rt` and `ct`, or none when all are empty; `soft` 0 asks no
-// soft start, 1 one of the capacitor `css`, 2 one whose end is `end`.
+// the parts `rt` and `ct` (both, or neither), or none when all are empty;
+// `soft` 0 asks no soft start, 1 one of the capacitor `css`, 2 one whose end
+// is `end`.
 // `language` 0 English, 1 Russian; `separator` the decimal separator.
 // Answers kOk with the page's blocks; kNotNotation or kCannotCalculate with
 // {"field", "message"} (the field's name as the form has it, or "");
@@ -148,8 +169,10 @@ EMSCRIPTEN_KEEPALIVE int tl494_deadtime(int by, const char* dtc, std::size_t dtc
                                                  std::string(words.deadTimeName), false));
                 break;
         }
-        const auto rtValue = read({rt, rtSize}, Kind::Resistance, "rt", "RT", true);
-        const auto ctValue = read({ct, ctSize}, Kind::Capacitance, "ct", "CT", true);
+        // RT and CT go together: one typed asks for the other.
+        const bool parts = rtSize != 0 || ctSize != 0;
+        const auto rtValue = read({rt, rtSize}, Kind::Resistance, "rt", "RT", !parts);
+        const auto ctValue = read({ct, ctSize}, Kind::Capacitance, "ct", "CT", !parts);
         const auto wanted =
             read({f, fSize}, Kind::Frequency, "frequency", std::string(words.frequencyName), true);
         if (soft == 1) {
@@ -203,7 +226,7 @@ EMSCRIPTEN_KEEPALIVE int tl494_deadtime(int by, const char* dtc, std::size_t dtc
             page.Set("picture", design::ToJson(design::TimingDiagram(renderer, answer)));
             return web::Answer(web::kOk, page.Dump());
         } catch (const design::DeadTimeRefusal& refused) {
-            return Refused(web::kCannotCalculate, "",
+            return Refused(web::kCannotCalculate, RefusedField(refused.why()),
                            design::DeadTimeRefusalMessage(renderer, refused, question));
         }
     });

@@ -1,11 +1,12 @@
 // The parts designer's section: for a wanted frequency (the oscillator's, or
 // each output's in push-pull mode) the other part for an RT or a CT given,
 // with the nearest preferred values below and above and what they give, or
-// the best pairs inside the recommended ranges. The engine reads what is
-// typed and words every answer and message in the page's language; the
-// section lays its blocks out (sentences, a table, warnings), marks the field
-// a message is about, and says the answer on the status line. Every text goes
-// in as text, never as markup.
+// the best pairs inside the recommended ranges, with the chart of frequency
+// against RT. The engine reads what is typed and words every answer and
+// message in the page's language; the section lays its blocks out
+// (answer_blocks.js), marks the field a message is about, and says the
+// answer on the status line.
+import { answerBlocks } from './answer_blocks.js';
 import { Status } from './engine.js';
 import { browserDecimalSeparator } from './number_locale.js';
 import { keepFirstLineOnPaste } from './paste.js';
@@ -77,7 +78,7 @@ export class Designer {
         }
         this.#error.hidden = true;
         this.#error.textContent = '';
-        this.#result.replaceChildren(...blocks(answer));
+        this.#result.replaceChildren(...answerBlocks(answer));
         this.#result.hidden = false;
         this.#dialogs.announce(answer.summary);
     }
@@ -99,63 +100,4 @@ export class Designer {
             element.hidden = !element.dataset.for.split(' ').includes(solve);
         }
     }
-}
-
-// The engine's answer laid out: its sentences, its table (each row's first
-// cell its head, a cell's note under it, a row's «also» in a row of its own
-// under it) and its warnings.
-function blocks(answer) {
-    const nodes = answer.lines.map((line) => element('p', line));
-    const table = element('table', null, 'design-table');
-    table.append(element('caption', answer.caption));
-    const head = element('thead');
-    const headRow = element('tr');
-    for (const name of answer.head) {
-        const cell = element('th', name);
-        cell.scope = 'col';
-        headRow.append(cell);
-    }
-    head.append(headRow);
-    table.append(head);
-    const body = element('tbody');
-    for (const row of answer.rows) {
-        const line = element('tr');
-        row.cells.forEach((cell, index) => {
-            const made = element(index === 0 ? 'th' : 'td', cell.text);
-            if (cell.note !== undefined) {
-                made.append(element('span', cell.note, 'note'));
-            }
-            line.append(made);
-        });
-        body.append(line);
-        if (row.also !== undefined) {
-            const also = element('td', row.also, 'note');
-            also.colSpan = row.cells.length - 1;
-            const alsoRow = element('tr', null, 'also');
-            alsoRow.append(element('td'), also);
-            body.append(alsoRow);
-        }
-    }
-    table.append(body);
-    nodes.push(table);
-    if (answer.warnings.length > 0) {
-        const list = element('ul', null, 'warnings');
-        for (const warning of answer.warnings) {
-            list.append(element('li', warning));
-        }
-        nodes.push(list);
-    }
-    return nodes;
-}
-
-// An element with `text` as its text (never parsed as markup) and a class.
-function element(name, text = null, className = null) {
-    const made = document.createElement(name);
-    if (text !== null) {
-        made.textContent = text;
-    }
-    if (className !== null) {
-        made.className = className;
-    }
-    return made;
 }

@@ -72,6 +72,42 @@ export class Engine {
             pushPull ? 1 : 0, ...styleArguments(style)), frequency);
     }
 
+    // The dead-time section (web/binding/deadtime_exports.cpp): the dead
+    // time and the maximum duty for `question.by` 'dtc' (the DTC voltage
+    // `dtc`), 'divider' (`r1`, empty for none, and `r2`), or DTC and the
+    // dividers for 'duty' (`duty`, in percent) or 'deadTime' (`deadTime`);
+    // at the frequency `frequency` (each output's when `pushPull`), or of the
+    // parts `rt` and `ct`, or none (all empty); with a soft start `soft`
+    // 'none', 'css' (its capacitor `css`) or 'end' (its end wanted, `end`).
+    // Each value is a text as typed (empty when not given). Returns as
+    // designPart.
+    deadTime(question, style) {
+        const {
+            by, dtc = '', r1 = '', r2 = '', duty = '', deadTime = '', frequency = '', rt = '', ct = '',
+            soft = 'none', css = '', end = '', pushPull = false,
+        } = question;
+        return this.#design((...texts) => {
+            const [d, a, b, u, t, f, r, c, s, e] = texts;
+            return this.#module._tl494_deadtime(indexOf(deadTimeWays, by), d.pointer, d.size,
+                a.pointer, a.size, b.pointer, b.size, u.pointer, u.size, t.pointer, t.size,
+                f.pointer, f.size, r.pointer, r.size, c.pointer, c.size, indexOf(softStarts, soft),
+                s.pointer, s.size, e.pointer, e.size, pushPull ? 1 : 0, ...styleArguments(style));
+        }, dtc, r1, r2, duty, deadTime, frequency, rt, ct, css, end);
+    }
+
+    // The timing diagram of the last calculation that answered Status.ok:
+    // { status, picture: { svg, said } } with Status.ok; with
+    // Status.cannotCalculate no picture, its frequency having no period;
+    // with Status.failed no picture and the engine's `message`.
+    calculatorTiming(style) {
+        const status = this.#module._tl494_calculator_timing(...styleArguments(style));
+        const { text } = this.#answer(status);
+        if (status === Status.ok) {
+            return { status, picture: JSON.parse(text) };
+        }
+        return { status, picture: null, message: status === Status.failed ? JSON.parse(text).message : '' };
+    }
+
     // What the error box shows for `message` quoting the user's text at
     // [quoteAt, quoteAt + quoteLength): { shown, details, whole, complete },
     // by the rules the desktop program's box follows (design/error_text.h).
@@ -150,6 +186,19 @@ export class Engine {
 // The language and the separator, as the binding takes them.
 function styleArguments({ language = 'ru', separator = '.' } = {}) {
     return [language === 'ru' ? 1 : 0, separator.charCodeAt(0)];
+}
+
+// The ways of the dead-time question and of its soft start, in the
+// binding's order.
+const deadTimeWays = ['dtc', 'divider', 'duty', 'deadTime'];
+const softStarts = ['none', 'css', 'end'];
+
+function indexOf(names, name) {
+    const index = names.indexOf(name);
+    if (index < 0) {
+        throw new RangeError(`No ${name} among ${names.join(', ')}.`);
+    }
+    return index;
 }
 
 function seriesIndex(name) {

@@ -1,6 +1,7 @@
 // The page: its sections and dialogs, the calculation loaded beside them, and
 // the service worker that keeps the files for use without a network.
 import { Calculator } from './calculator.js';
+import { DeadTime } from './deadtime.js';
 import { Designer } from './designer.js';
 import { Dialogs } from './dialogs.js';
 import { fetchEngineCode, startEngine } from './engine.js';
@@ -10,6 +11,7 @@ import { loadFailedMessage } from './strings.js';
 const dialogs = new Dialogs(document);
 const calculator = new Calculator(document.getElementById('calculator'), dialogs);
 const designer = new Designer(document.getElementById('designer'), dialogs);
+const deadTime = new DeadTime(document.getElementById('deadtime'), dialogs);
 
 // The calculation's code (which the page preloads) compiles off the main
 // thread. Meanwhile the main thread works out the separator of the browser's
@@ -34,6 +36,7 @@ function keepOffline() {
 loading.then((engine) => {
     calculator.start(engine);
     designer.start(engine);
+    deadTime.start(engine);
     performance.mark('tl494-ready');  // read by the benchmark
 }, (error) => {
     dialogs.showMessage(loadFailedMessage(error));

@@ -1,0 +1,131 @@
+// The dead-time section: the dead time and the maximum duty of the outputs
+// for a DTC voltage or a divider, or DTC and the best dividers for a maximum
+// duty or a dead time wanted, single-ended or push-pull, at a frequency (or
+// of RT and CT) or none, optionally with a soft start, and the timing
+// diagram. As in the designer, the engine reads what is typed and words
+// every answer and message in the page's language; the section shows the
+// fields of the choices made, asks with the texts of the fields shown
+// (the others count as not given), lays the answer out (answer_blocks.js),
+// marks the field a message is about and says the answer on the status line.
+import { answerBlocks } from './answer_blocks.js';
+import { Status } from './engine.js';
+import { browserDecimalSeparator } from './number_locale.js';
+import { keepFirstLineOnPaste } from './paste.js';
+import { faultMessage, pageLanguage } from './strings.js';
+
+// The texts the question takes, by their fields' names.
+const texts = ['frequency', 'rt', 'ct', 'dtc', 'r1', 'r2', 'duty', 'deadTime', 'css', 'end'];
+
+export class DeadTime {
+    #form;
+    #dialogs;
+    #error;
+    #result;
+    #engine = null;
+
+    // `section`: the dead-time <section>; `dialogs`: the page's Dialogs (for
+    // its status line).
+    constructor(section, dialogs) {
+        this.#form = section.querySelector('form');
+        this.#dialogs = dialogs;
+        this.#error = section.querySelector('.design-error');
+        this.#result = section.querySelector('.design-result');
+        for (const input of this.#inputs()) {
+            keepFirstLineOnPaste(input);
+            input.addEventListener('input', () => input.removeAttribute('aria-invalid'));
+        }
+        this.#form.addEventListener('change', (event) => {
+            if (event.target.type === 'radio') {
+                this.#showChosenFields();
+            }
+        });
+        this.#form.addEventListener('submit', (event) => {
+            event.preventDefault();
+            this.ask();
+        });
+        this.#showChosenFields();  // as a reload may have kept the choices
+    }
+
+    // Enables «Рассчитать» («Calculate») once the calculation is loaded.
+    start(engine) {
+        this.#engine = engine;
+        this.#form.querySelector('button[type="submit"]').disabled = false;
+    }
+
+    ask() {
+        if (this.#engine === null) {
+            return;
+        }
+        try {
+            this.#ask();
+        } catch (error) {
+            this.#fail(faultMessage(error), null);
+        }
+    }
+
+    #ask() {
+        const elements = this.#form.elements;
+        const question = {
+            by: elements.by.value,
+            soft: elements.soft.value,
+            pushPull: elements.mode.value === 'pushPull',
+        };
+        for (const name of texts) {
+            question[name] = this.#shown(elements[name]) ? elements[name].value : '';
+        }
+        const style = { language: pageLanguage(), separator: browserDecimalSeparator() };
+        const { status, answer } = this.#engine.deadTime(question, style);
+        if (status !== Status.ok) {
+            this.#fail(answer.message, this.#fieldOf(answer.field));
+            return;
+        }
+        for (const input of this.#inputs()) {
+            input.removeAttribute('aria-invalid');
+        }
+        this.#error.hidden = true;
+        this.#error.textContent = '';
+        this.#result.replaceChildren(...answerBlocks(answer));
+        this.#result.hidden = false;
+        this.#dialogs.announce(answer.summary);
+    }
+
+    // The input of the field the engine names, when it is shown. The
+    // frequency is asked by f or by RT and CT: the first of them shown.
+    #fieldOf(name) {
+        if (!texts.includes(name)) {
+            return null;  // the question as a whole
+        }
+        const elements = this.#form.elements;
+        const named = name === 'frequency' && !this.#shown(elements.frequency) ? elements.rt : elements[name];
+        return this.#shown(named) ? named : null;
+    }
+
+    #fail(message, field) {
+        this.#error.textContent = message;
+        this.#error.hidden = false;
+        this.#result.hidden = true;
+        this.#result.replaceChildren();
+        if (field !== null) {
+            field.setAttribute('aria-invalid', 'true');
+            field.focus();
+        }
+        this.#dialogs.announce(message);
+    }
+
+    // Each element marked data-when="CHOICE=VALUE" is shown while that
+    // choice is made.
+    #showChosenFields() {
+        for (const element of this.#form.querySelectorAll('[data-when]')) {
+            const [choice, value] = element.dataset.when.split('=');
+            element.hidden = this.#form.elements[choice].value !== value;
+        }
+    }
+
+    #shown(input) {
+        return input.closest('[data-when]')?.hidden !== true;
+    }
+
+    #inputs() {
+        return texts.map((name) => this.#form.elements[name]);
+    }
+}
