@@ -1,5 +1,6 @@
 # Assembles the browser edition's folder SITE from the page's SOURCES (its
-# bundled script among them) and the module's code (WASM): templates (*.in)
+# bundled script among them), the first module's code (WASM) and the files
+# the page loads once it is used (LATER, the whole engine): templates (*.in)
 # filled in, the page given its Content-Security-Policy (POLICY, one directive
 # a line), the service worker given the list of files and a version that
 # changes with any of them, and a gzip and a Brotli copy of every file
@@ -7,13 +8,14 @@
 # brotli_static do). The same policy goes
 # to POLICY_HEADER, outside the folder: the header that web/nginx.conf.in
 # includes.
-#   cmake -DSITE=... -DSOURCES=a;b -DWASM=.../tl494.wasm -DVERSION=0.1
+#   cmake -DSITE=... -DSOURCES=a;b -DWASM=.../tl494.wasm -DLATER=c;d -DVERSION=0.1
 #         -DAUTHOR_ICQ=... -DAUTHOR_EMAIL=... -DPOLICY=.../content-security-policy.txt
 #         -DPOLICY_HEADER=.../content-security-policy.conf -P site.cmake
 # A server may be serving SITE meanwhile: the files are written into a
 # sibling folder first, and each then replaces its old copy in one rename
 # (the whole folder is renamed when there is none yet), so that a request
 # never finds a file half-written or missing.
+cmake_policy(VERSION 3.25)
 set(stage ${SITE}.new)
 file(REMOVE_RECURSE ${stage})
 file(MAKE_DIRECTORY ${stage})
@@ -33,7 +35,12 @@ file(WRITE ${POLICY_HEADER}
     "# Written by web/site.cmake from web/site/content-security-policy.txt.\n"
     "add_header Content-Security-Policy \"${HEADER_POLICY}\" always;\n")
 
-set(files ${SOURCES} ${WASM})
+set(files ${SOURCES} ${WASM} ${LATER})
+set(later_names "")
+foreach(file IN LISTS LATER)
+    get_filename_component(name ${file} NAME)
+    list(APPEND later_names ${name})
+endforeach()
 
 set(served "")
 set(templates "")
@@ -59,10 +66,13 @@ foreach(template IN LISTS templates)
 endforeach()
 
 # The service worker keeps every file but itself, the folder's page
-# (index.html) as "./"; each page (*.html) answers its own addresses.
+# (index.html) as "./"; each page (*.html) answers its own addresses. It
+# fetches the LATER files when the page first asks for them, not at its
+# install. The version names every file, those too.
 list(SORT served)
 set(version "")
 set(cached "")
+set(kept_later "")
 set(page_addresses "")
 foreach(name IN LISTS served)
     file(SHA256 ${stage}/${name} hash)
@@ -73,11 +83,16 @@ foreach(name IN LISTS served)
     elseif(name MATCHES "\\.html$")
         string(APPEND page_addresses "    ['${name}', '${name}'],\n")
     endif()
-    string(APPEND cached "    '${name}',\n")
+    if(name IN_LIST later_names)
+        string(APPEND kept_later "    '${name}',\n")
+    else()
+        string(APPEND cached "    '${name}',\n")
+    endif()
 endforeach()
 string(SHA256 SITE_VERSION "${version}")
 string(SUBSTRING ${SITE_VERSION} 0 16 SITE_VERSION)
 set(SITE_FILES "${cached}")
+set(SITE_LATER_FILES "${kept_later}")
 set(SITE_PAGES "${page_addresses}")
 foreach(template IN LISTS templates)
     if(template MATCHES "sw\\.js\\.in$")

@@ -1,9 +1,11 @@
-// The page's own module (tl494.mjs and tl494.wasm, as the build gathers them
-// with the page's scripts) under Node, through the page's engine.js: the
-// digits recorded from the native build for the fuzz corpus, and what the
-// binding hands back around them; the designer's answers against what the
-// native tl494-calc answered to the same queries (tests/web/design_record.txt),
-// double for double and text for text; and, with a stand-in for the module,
+// The page's own modules (tl494.mjs and tl494.wasm, tl494-full.mjs and
+// tl494-full.wasm, as the build gathers them with the page's scripts) under
+// Node, through the page's engine.js: the digits recorded from the native
+// build for the fuzz corpus, and what the binding hands back around them;
+// the designer's and the dead-time section's answers against what the native
+// tl494-calc answered to the same queries (tests/web/design_record.txt),
+// double for double and text for text, the first module's designer the
+// whole engine's but for the chart; and, with a stand-in for the module,
 // that the texts copied in are freed whatever happens.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -12,7 +14,7 @@ import { before, describe, test } from 'node:test';
 
 import { modulesDir, sourceDir } from './support/browser.mjs';
 
-const { Engine, loadEngine, startEngine, Status, Unit } = await import(join(modulesDir, 'engine.js'));
+const { Engine, loadEngine, loadWholeEngine, startEngine, Status, Unit } = await import(join(modulesDir, 'engine.js'));
 const kindNames = {
     [Status.invalidNumber]: 'InvalidNumber',
     [Status.divisionByZero]: 'DivisionByZero',
@@ -20,8 +22,10 @@ const kindNames = {
 };
 
 let engine;
+let whole;
 before(async () => {
     engine = await loadEngine({ wasmBinary: readFileSync(join(modulesDir, 'tl494.wasm')) });
+    whole = await loadWholeEngine({ wasmBinary: readFileSync(join(modulesDir, 'tl494-full.wasm')) });
 });
 
 // tests/calc/digits.txt: each corpus file's name, then for each separator
@@ -151,7 +155,7 @@ const queriesOf = (command) => readFileSync(join(sourceDir, 'tests/web/design_qu
 // --rt RT] [--push-pull] [--rt-series S] [--ct-series S], in English with
 // ".", tl494-calc's words.
 const english = { language: 'en', separator: '.' };
-function ask(query) {
+function ask(query, by = engine) {
     const [command, frequency, ...rest] = query.split(' ');
     assert.equal(command, 'solve');
     const options = {};
@@ -166,12 +170,12 @@ function ask(query) {
     const rtSeries = options['--rt-series'] ?? 'E24';
     const ctSeries = options['--ct-series'] ?? 'E12';
     if (options['--ct'] !== undefined) {
-        return { solved: 'rt', ...engine.designPart(frequency, options['--ct'], 'rt', rtSeries, pushPull, english) };
+        return { solved: 'rt', ...by.designPart(frequency, options['--ct'], 'rt', rtSeries, pushPull, english) };
     }
     if (options['--rt'] !== undefined) {
-        return { solved: 'ct', ...engine.designPart(frequency, options['--rt'], 'ct', ctSeries, pushPull, english) };
+        return { solved: 'ct', ...by.designPart(frequency, options['--rt'], 'ct', ctSeries, pushPull, english) };
     }
-    return { solved: 'pairs', ...engine.designPairs(frequency, rtSeries, ctSeries, pushPull, english) };
+    return { solved: 'pairs', ...by.designPairs(frequency, rtSeries, ctSeries, pushPull, english) };
 }
 
 // The pieces of tl494-calc's lines: a value, each output's frequency, the
@@ -246,6 +250,22 @@ describe('the designer gives the answers of the native tl494-calc', () => {
         });
     }
 
+    test('the whole engine answers each query as the first module, with the chart besides', () => {
+        for (const { query } of queries) {
+            const first = ask(query);
+            const { picture, ...drawn } = ask(query, whole).answer;
+            assert.equal(first.answer.picture, undefined, query);
+            assert.deepEqual(drawn, first.answer, query);
+            if (first.status === Status.ok) {
+                assert.match(picture.svg, /^<svg [^>]*class="tl494-picture chart"/, query);
+            } else {
+                assert.equal(picture, undefined, query);
+            }
+        }
+        assert.equal(whole.calculate('4,7', '10', Unit.nanofarads, ',').text, '23404,2553191489');
+        assert.equal(whole.calculatorTiming(english).status, Status.ok);
+    });
+
     test('a pasted value longer than any part is no value, and the module works on after it', () => {
         const { status, answer } = engine.designPart('20k', `4${'7'.repeat(1 << 20)}p`, 'rt', 'E24', false);
         assert.equal(status, Status.notNotation);
@@ -300,7 +320,7 @@ function askDeadTime(query) {
         question.soft = { '--css': 'css', '--soft-start': 'end' }[rest[i]] ?? question.soft;
         ++i;
     }
-    return engine.deadTime(question, english);
+    return whole.deadTime(question, english);
 }
 
 // tl494-calc's lines of the dividers found: their head, then one each.

@@ -1,6 +1,9 @@
 // Visits with the server stopped: after the first visit the service worker's
 // files open the page in each language at each of its addresses, the
-// folder's address going on to the language chosen, and it calculates, while another address in its folder is left to the server; two
+// folder's address going on to the language chosen, and it calculates, while
+// another address in its folder is left to the server; the whole engine
+// (the dead-time section and the pictures), which a first visit that only
+// looks does not load, kept from the next visit on, or by an update; two
 // copies of the site in two folders of one origin keep their own files, and a
 // new build of one replaces its own files, all fetched afresh, and only its
 // own. The manifest names the icon.
@@ -58,11 +61,20 @@ function rebuild(copy, mark, { keepDate = false } = {}) {
     }
 }
 
-// The addresses on the server of the files a copy keeps: each file of the
-// built site but the service worker itself, the page as its folder.
-function keptAddresses(folderAddress) {
+// The files the service worker keeps once the page first asks for them (or
+// opens under it), as the built worker names them.
+const laterFiles = (() => {
+    const listed = readFileSync(join(siteDir, 'sw.js'), 'utf8').match(/const later = \[([^\]]*)\]/);
+    assert.ok(listed, 'sw.js names no later files');
+    return [...listed[1].matchAll(/'([^']+)'/g)].map((found) => found[1]);
+})();
+
+// The addresses on the server of the files a copy keeps as it installs:
+// each file of the built site but the service worker itself, and but the
+// later files on the first install, the page as its folder.
+function keptAddresses(folderAddress, { update = false } = {}) {
     return readdirSync(siteDir)
-        .filter((name) => !/\.(gz|br)$/.test(name) && name !== 'sw.js')
+        .filter((name) => !/\.(gz|br)$/.test(name) && name !== 'sw.js' && (update || !laterFiles.includes(name)))
         .map((name) => (name === 'index.html' ? folderAddress : `${folderAddress}${name}`));
 }
 
@@ -123,6 +135,18 @@ async function calculateOn(page) {
     assert.equal((await calculatorState(page)).frequency, '23404,2553191489');
 }
 
+// The whole engine at work on `page`: the calculator's timing diagram, and
+// an answer of the dead-time section.
+async function drawAndAnswerOn(page) {
+    await page.waitForSelector('#calculator .picture svg', { timeout: 30000 })
+        .catch(() => { throw new Error(`no timing diagram under the result on ${page.url()} after 30 s`); });
+    await retype(page, '#dt-frequency', '20k');
+    await retype(page, '#dt-dtc', '0,5');
+    await page.click('#deadtime button[type="submit"]');
+    await page.waitForSelector('#deadtime .design-result:not([hidden]) svg', { timeout: 30000 })
+        .catch(() => { throw new Error(`no dead-time answer with its picture on ${page.url()} after 30 s`); });
+}
+
 // The style sheet the page gets now (from the service worker's files, once
 // it controls the page).
 const styleOf = (page) => page.evaluate(() => fetch('style.css').then((response) => response.text()));
@@ -159,7 +183,7 @@ test('after the first visit the page opens at each of its addresses with the ser
             }
             const revalidated = installed.filter(({ status }) => status === 304).length;
             assert.ok(revalidated > 0 && revalidated >= loaded.size - 1,
-                `${revalidated} of the ${loaded.size} files the page had came back 304`);
+                `${revalidated} of the ${loaded.size} files the page had came back 304: ${JSON.stringify(answers(server))}`);
 
             const manifest = await page.evaluate(async () => {
                 const link = document.querySelector('link[rel="manifest"]');
@@ -177,6 +201,14 @@ test('after the first visit the page opens at each of its addresses with the ser
                 assert.equal(response.status(), 404, `${path} online`);
                 assert.equal(await stray.$('#calculator'), null, `${path} online is not the page`);
             }
+            // A first visit that only looks loads none of the later files;
+            // the next visit, under the worker, keeps them.
+            const laterAddresses = laterFiles.map((name) => `/a/${name}`);
+            assert.deepEqual(answers(server).filter((answer) => laterAddresses.includes(answer.path)), [],
+                'the first visit fetched the whole engine');
+            const second = server.log().length;
+            await page.reload({ waitUntil: 'load' });
+            await answered(server, laterAddresses, second, 'a visit under the worker to keep the whole engine');
             assert.deepEqual(faults, []);
             await stopServer(server);
 
@@ -184,6 +216,7 @@ test('after the first visit the page opens at each of its addresses with the ser
             const reloadFaults = watchFaults(page, new URL(scope).origin);
             await page.reload({ waitUntil: 'load' });
             await calculateOn(page);
+            await drawAndAnswerOn(page);
             assert.deepEqual(reloadFaults, []);
             // Each language's page at each of its addresses, whichever was
             // visited first, and the folder's address going on to the
@@ -245,6 +278,11 @@ test('two copies of the site in two folders keep their own files, and a new buil
             assert.deepEqual(await unscopedHolds(), ['/b/', '/b/app.js'], 'a takes only its own out');
             const b = await open(context, scopeB);
             await controlled(b.page);
+            // b's next visit keeps its whole engine (a's update will).
+            const visited = server.log().length;
+            await b.page.reload({ waitUntil: 'load' });
+            await answered(server, laterFiles.map((name) => `/b/${name}`), visited,
+                'b\'s visit under its worker to keep the whole engine');
             assert.equal(await unscopedHolds(), null, 'b takes the rest, and the cache goes');
             assert.match(await styleOf(b.page), /the copy in b/);
             assert.doesNotMatch(await styleOf(a.page), /the copy in b/);
@@ -265,7 +303,7 @@ test('two copies of the site in two folders keep their own files, and a new buil
                 navigator.serviceWorker.getRegistration().then((registration) => registration.update())
                     .catch(reject);
             })), 'the new build\'s service worker to activate in a');
-            const kept = keptAddresses('/a/');
+            const kept = keptAddresses('/a/', { update: true });
             await answered(server, kept, start, 'the update to fetch every file');
             for (const { path, status } of answers(server, start).filter((answer) => kept.includes(answer.path))) {
                 assert.equal(status, 200, `the update's answer for ${path}: fetched whole, past the HTTP cache`);

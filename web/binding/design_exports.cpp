@@ -11,7 +11,9 @@
 
 #include "design/answer.h"
 #include "design/json.h"
+#ifndef TL494_WEB_WITHOUT_PICTURES
 #include "design/picture.h"
+#endif
 #include "design/report.h"
 #include "web/binding/answer.h"
 #include "web/binding/export.h"
@@ -87,11 +89,14 @@ int CannotCalculate(const design::Renderer& renderer, std::string_view field,
     return Refused(web::kCannotCalculate, field, renderer.FailureMessage(failure, {}));
 }
 
-// An answer laid out for the page, with its chart.
+// An answer laid out for the page, with its chart unless the module is the
+// page's first one, which leaves the pictures to the whole engine's.
 template <typename Answer>
 int Answered(const design::Renderer& renderer, const Answer& answer) {
     design::Json page = design::ToJson(design::PageOf(renderer, answer));
+#ifndef TL494_WEB_WITHOUT_PICTURES
     page.Set("picture", design::ToJson(design::FrequencyChart(renderer, answer)));
+#endif
     return web::Answer(web::kOk, page.Dump());
 }
 

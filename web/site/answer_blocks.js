@@ -18,11 +18,16 @@ export function answerBlocks(answer) {
         nodes.push(list);
     }
     if (answer.picture !== undefined) {
-        const holder = element('div', null, 'picture');
-        holder.append(pictureElement(answer.picture));
-        nodes.push(holder);
+        nodes.push(pictureBlock(answer.picture));
     }
     return nodes;
+}
+
+// The block of an answer's picture.
+export function pictureBlock(picture) {
+    const holder = element('div', null, 'picture');
+    holder.append(pictureElement(picture));
+    return holder;
 }
 
 function table(answer) {

@@ -3,9 +3,9 @@
 // forms do on the web) calculates from the texts as typed, the result goes
 // into F, and an error goes to the error box with the last result kept (a
 // fault of the page's own code too). Nothing happens while no unit is chosen.
-// Under the result, the timing diagram of its frequency (DTC grounded): a
-// new one for each result, none after an error or for a frequency without a
-// period.
+// Under the result, the timing diagram of its frequency (DTC grounded), as
+// soon as the whole engine, which draws it, is there: a new one for each
+// result, none after an error or for a frequency without a period.
 import { Status } from './engine.js';
 import { browserDecimalSeparator } from './number_locale.js';
 import { keepFirstLineOnPaste } from './paste.js';
@@ -17,6 +17,8 @@ export class Calculator {
     #dialogs;
     #picture;
     #engine = null;
+    #whole = null;
+    #asked = 0;  // counts the calculations, so that a late picture is of the last
 
     // `section`: the calculator's <section>; `dialogs`: the page's Dialogs.
     constructor(section, dialogs) {
@@ -38,9 +40,11 @@ export class Calculator {
         });
     }
 
-    // Enables «Рассчитать» once the calculation is loaded.
-    start(engine) {
+    // Enables «Рассчитать» once the calculation is loaded; `whole()` gives
+    // the whole engine (a promise).
+    start(engine, whole) {
         this.#engine = engine;
+        this.#whole = whole;
         this.#form.querySelector('button[type="submit"]').disabled = false;
     }
 
@@ -53,10 +57,11 @@ export class Calculator {
         // The separator follows the browser's language, as the desktop
         // program's follows the locale, also when it changes.
         const separator = browserDecimalSeparator();
+        const asked = ++this.#asked;
+        const question = [elements.resistance.value, elements.capacitance.value, Number(checked.value)];
         let answer;
         try {
-            answer = this.#engine.calculate(elements.resistance.value,
-                elements.capacitance.value, Number(checked.value), separator);
+            answer = this.#engine.calculate(...question, separator);
             if (answer.status !== Status.ok) {
                 removePicture(this.#picture);
                 this.#dialogs.showError(this.#engine.errorDisplay(answer.text, answer.quoteAt,
@@ -71,13 +76,26 @@ export class Calculator {
         elements.frequency.value = answer.text;
         elements.frequency.setSelectionRange(0, 0);  // a long result shows its first digits
         this.#dialogs.announce(resultAnnouncement(answer.text));
-        this.#drawTiming(separator);
+        this.#whole().then((whole) => {
+            if (asked === this.#asked) {
+                this.#drawTiming(whole, question, separator);
+            }
+        }, () => {
+            if (asked === this.#asked) {
+                removePicture(this.#picture);  // no whole engine: the result alone
+            }
+        });
     }
 
-    // The result stands whatever becomes of its picture.
-    #drawTiming(separator) {
+    // The same calculation in the whole engine, then its picture. The result
+    // stands whatever becomes of it.
+    #drawTiming(whole, question, separator) {
         try {
-            const timing = this.#engine.calculatorTiming({ language: pageLanguage(), separator });
+            if (whole.calculate(...question, separator).status !== Status.ok) {
+                removePicture(this.#picture);
+                return;
+            }
+            const timing = whole.calculatorTiming({ language: pageLanguage(), separator });
             if (timing.status === Status.ok) {
                 showPicture(this.#picture, timing.picture);
                 return;

@@ -2,16 +2,18 @@
 // for a DTC voltage or a divider, or DTC and the best dividers for a maximum
 // duty or a dead time wanted, single-ended or push-pull, at a frequency (or
 // of RT and CT) or none, optionally with a soft start, and the timing
-// diagram. As in the designer, the engine reads what is typed and words
-// every answer and message in the page's language; the section shows the
-// fields of the choices made, asks with the texts of the fields shown
-// (the others count as not given), lays the answer out (answer_blocks.js),
-// marks the field a message is about and says the answer on the status line.
+// diagram, from the whole engine (loaded at the first question, if the page
+// has not loaded it before). As in the designer, the engine reads what is
+// typed and words every answer and message in the page's language; the
+// section shows the fields of the choices made, asks with the texts of the
+// fields shown (the others count as not given), lays the answer out
+// (answer_blocks.js), marks the field a message is about and says the
+// answer on the status line.
 import { answerBlocks } from './answer_blocks.js';
 import { Status } from './engine.js';
 import { browserDecimalSeparator } from './number_locale.js';
 import { keepFirstLineOnPaste } from './paste.js';
-import { faultMessage, pageLanguage } from './strings.js';
+import { faultMessage, loadFailedMessage, pageLanguage } from './strings.js';
 
 // The texts the question takes, by their fields' names.
 const texts = ['frequency', 'rt', 'ct', 'dtc', 'r1', 'r2', 'duty', 'deadTime', 'css', 'end'];
@@ -21,7 +23,8 @@ export class DeadTime {
     #dialogs;
     #error;
     #result;
-    #engine = null;
+    #whole = null;
+    #asked = 0;  // counts the questions, so that a late answer is of the last
 
     // `section`: the dead-time <section>; `dialogs`: the page's Dialogs (for
     // its status line).
@@ -46,24 +49,37 @@ export class DeadTime {
         this.#showChosenFields();  // as a reload may have kept the choices
     }
 
-    // Enables «Рассчитать» («Calculate») once the calculation is loaded.
-    start(engine) {
-        this.#engine = engine;
+    // Enables «Рассчитать» («Calculate») once the page's calculation is
+    // loaded; `whole()` gives the whole engine (a promise), which answers.
+    start(whole) {
+        this.#whole = whole;
         this.#form.querySelector('button[type="submit"]').disabled = false;
     }
 
+    // Answers once the whole engine is there; a question asked meanwhile
+    // takes the place of this one.
     ask() {
-        if (this.#engine === null) {
-            return;
+        if (this.#whole === null) {
+            return Promise.resolve();
         }
-        try {
-            this.#ask();
-        } catch (error) {
-            this.#fail(faultMessage(error), null);
-        }
+        const asked = ++this.#asked;
+        return this.#whole().then((engine) => {
+            if (asked !== this.#asked) {
+                return;
+            }
+            try {
+                this.#ask(engine);
+            } catch (error) {
+                this.#fail(faultMessage(error), null);
+            }
+        }, (error) => {
+            if (asked === this.#asked) {
+                this.#fail(loadFailedMessage(error), null);
+            }
+        });
     }
 
-    #ask() {
+    #ask(engine) {
         const elements = this.#form.elements;
         const question = {
             by: elements.by.value,
@@ -74,7 +90,7 @@ export class DeadTime {
             question[name] = this.#shown(elements[name]) ? elements[name].value : '';
         }
         const style = { language: pageLanguage(), separator: browserDecimalSeparator() };
-        const { status, answer } = this.#engine.deadTime(question, style);
+        const { status, answer } = engine.deadTime(question, style);
         if (status !== Status.ok) {
             this.#fail(answer.message, this.#fieldOf(answer.field));
             return;

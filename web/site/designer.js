@@ -2,11 +2,12 @@
 // each output's in push-pull mode) the other part for an RT or a CT given,
 // with the nearest preferred values below and above and what they give, or
 // the best pairs inside the recommended ranges, with the chart of frequency
-// against RT. The engine reads what is typed and words every answer and
-// message in the page's language; the section lays its blocks out
-// (answer_blocks.js), marks the field a message is about, and says the
-// answer on the status line.
-import { answerBlocks } from './answer_blocks.js';
+// against RT under it as soon as the whole engine, which draws it, is there.
+// The engine reads what is typed and words every answer and message in the
+// page's language; the section lays its blocks out (answer_blocks.js),
+// marks the field a message is about, and says the answer on the status
+// line.
+import { answerBlocks, pictureBlock } from './answer_blocks.js';
 import { Status } from './engine.js';
 import { browserDecimalSeparator } from './number_locale.js';
 import { keepFirstLineOnPaste } from './paste.js';
@@ -18,6 +19,8 @@ export class Designer {
     #error;
     #result;
     #engine = null;
+    #whole = null;
+    #asked = 0;  // counts the questions, so that a late chart is of the last
 
     // `section`: the designer's <section>; `dialogs`: the page's Dialogs
     // (for its status line).
@@ -40,9 +43,11 @@ export class Designer {
         });
     }
 
-    // Enables «Подобрать» («Find values») once the calculation is loaded.
-    start(engine) {
+    // Enables «Подобрать» («Find values») once the calculation is loaded;
+    // `whole()` gives the whole engine (a promise).
+    start(engine, whole) {
         this.#engine = engine;
+        this.#whole = whole;
         this.#form.querySelector('button[type="submit"]').disabled = false;
     }
 
@@ -50,6 +55,7 @@ export class Designer {
         if (this.#engine === null) {
             return;
         }
+        ++this.#asked;
         try {
             this.#design();
         } catch (error) {
@@ -63,11 +69,12 @@ export class Designer {
         const pushPull = elements.pushPull.checked;
         const given = solve === 'rt' ? elements.ct : elements.rt;
         const style = { language: pageLanguage(), separator: browserDecimalSeparator() };
-        const { status, answer } = solve === 'pairs'
-            ? this.#engine.designPairs(elements.frequency.value, elements.rtSeries.value,
-                elements.ctSeries.value, pushPull, style)
-            : this.#engine.designPart(elements.frequency.value, given.value, solve,
-                solve === 'rt' ? elements.rtSeries.value : elements.ctSeries.value, pushPull, style);
+        const texts = [elements.frequency.value, given.value];
+        const series = [elements.rtSeries.value, elements.ctSeries.value];
+        const ask = (engine) => (solve === 'pairs'
+            ? engine.designPairs(texts[0], ...series, pushPull, style)
+            : engine.designPart(...texts, solve, series[solve === 'rt' ? 0 : 1], pushPull, style));
+        const { status, answer } = ask(this.#engine);
         if (status !== Status.ok) {
             const field = { frequency: elements.frequency, given }[answer.field] ?? null;
             this.#fail(answer.message, field);
@@ -81,6 +88,18 @@ export class Designer {
         this.#result.replaceChildren(...answerBlocks(answer));
         this.#result.hidden = false;
         this.#dialogs.announce(answer.summary);
+        const asked = this.#asked;
+        this.#whole().then((whole) => {
+            if (asked !== this.#asked) {
+                return;
+            }
+            const drawn = ask(whole);
+            if (drawn.status === Status.ok && drawn.answer.picture !== undefined) {
+                this.#result.append(pictureBlock(drawn.answer.picture));
+            }
+        }).catch(() => {
+            // no whole engine, or its picture failed: the answer alone
+        });
     }
 
     #fail(message, field) {

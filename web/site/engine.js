@@ -1,6 +1,10 @@
 // The calculation and the parts designer, compiled to WebAssembly (tl494.mjs
 // and tl494.wasm, built from calc/, design/ and web/binding/), behind a small
-// typed interface.
+// typed interface; and the whole engine (tl494-full.mjs and tl494-full.wasm),
+// the same with the dead-time section and the pictures, which the page loads
+// once they are used, so that its first visit stays light. Both answer
+// every call of the first module alike, the whole engine's answers of the
+// designer carrying their chart too.
 //
 // The binding's exports take texts as (pointer, size) pairs of UTF-8 in the
 // module's memory, return a status, and leave one answer text readable until
@@ -65,13 +69,15 @@ export class Engine {
 
     // The best pairs for the frequency (as many as the engine shows unless
     // `count` says), RT and CT in their series inside the recommended
-    // ranges. Returns as designPart.
+    // ranges. Returns as designPart. The whole engine's answers of both
+    // carry their chart as `picture`.
     designPairs(frequency, rtSeries, ctSeries, pushPull, style, count = 0) {
         return this.#design((f) => this.#module._tl494_design_pairs(
             f.pointer, f.size, seriesIndex(rtSeries), seriesIndex(ctSeries), count,
             pushPull ? 1 : 0, ...styleArguments(style)), frequency);
     }
 
+    // The whole engine's alone, as calculatorTiming.
     // The dead-time section (web/binding/deadtime_exports.cpp): the dead
     // time and the maximum duty for `question.by` 'dtc' (the DTC voltage
     // `dtc`), 'divider' (`r1`, empty for none, and `r2`), or DTC and the
@@ -215,7 +221,24 @@ export async function loadEngine(options = {}) {
     return new Engine(await createModule(options));
 }
 
-// The page's way to load the module, in two steps, so that it compiles while
+// Loads and starts the whole engine, as loadEngine the first module.
+export async function loadWholeEngine(options = {}) {
+    const { default: createWholeModule } = await import('./tl494-full.mjs');
+    return new Engine(await createWholeModule(options));
+}
+
+// The page's whole engine, loaded at the first call (a load that failed is
+// tried again at the next).
+let whole = null;
+export function wholeEngine() {
+    whole ??= loadWholeEngine().catch((error) => {
+        whole = null;
+        throw error;
+    });
+    return whole;
+}
+
+// The page's way to load the first module, in two steps, so that it compiles while
 // the page sets up. Fetching resolves to the bytes of tl494.wasm (beside this
 // file unless `url` says otherwise).
 export async function fetchEngineCode(url = new URL('tl494.wasm', import.meta.url)) {

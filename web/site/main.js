@@ -4,7 +4,7 @@ import { Calculator } from './calculator.js';
 import { DeadTime } from './deadtime.js';
 import { Designer } from './designer.js';
 import { Dialogs } from './dialogs.js';
-import { fetchEngineCode, startEngine } from './engine.js';
+import { fetchEngineCode, startEngine, wholeEngine } from './engine.js';
 import { browserDecimalSeparator } from './number_locale.js';
 import { loadFailedMessage } from './strings.js';
 
@@ -33,10 +33,22 @@ function keepOffline() {
     });
 }
 
+// The whole engine (the dead-time section and the pictures) is loaded at
+// the reader's first touch, click or key (the field focused at the start is
+// none), so that a visit that only looks stays light.
+function loadWhole() {
+    wholeEngine().catch(() => {
+        // tried again when it is asked for; the sections say so then
+    });
+}
+for (const kind of ['pointerdown', 'keydown']) {
+    document.addEventListener(kind, loadWhole, { once: true, passive: true });
+}
+
 loading.then((engine) => {
-    calculator.start(engine);
-    designer.start(engine);
-    deadTime.start(engine);
+    calculator.start(engine, wholeEngine);
+    designer.start(engine, wholeEngine);
+    deadTime.start(wholeEngine);
     performance.mark('tl494-ready');  // read by the benchmark
 }, (error) => {
     dialogs.showMessage(loadFailedMessage(error));
