@@ -10,7 +10,7 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
 
-import { BrowserFixture, retype } from './support/browser.mjs';
+import { BrowserFixture, notBusy, retype } from './support/browser.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const fixture = new BrowserFixture();
@@ -19,6 +19,7 @@ after(() => fixture.stop());
 
 // Runs axe on the document as it stands; its violations, one line each.
 async function violations(page) {
+    await notBusy(page);  // every answer and picture in
     // Evaluated through the debugging protocol: the page's policy allows no
     // script of any other origin, and needs to allow none.
     if (!(await page.evaluate(() => 'axe' in window))) {

@@ -11,7 +11,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { BrowserFixture, retype, withMemoryThatCannotGrow, within } from './support/browser.mjs';
+import { BrowserFixture, notBusy, retype, within, withMemoryThatCannotGrow } from './support/browser.mjs';
 
 const fixture = new BrowserFixture();
 before(() => fixture.start());
@@ -24,7 +24,8 @@ const minus = '\u2212';
 // What the section shows: its sentences, its table (cells as text), its
 // warnings, its message, the fields marked invalid, the status line, the
 // focused element's id and its picture's text alternative.
-function sectionState(page) {
+async function sectionState(page) {
+    await notBusy(page);
     return page.evaluate(() => {
         const section = document.getElementById('deadtime');
         const result = section.querySelector('.design-result');

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { BrowserFixture, retype, withMemoryThatCannotGrow } from './support/browser.mjs';
+import { BrowserFixture, notBusy, retype, withMemoryThatCannotGrow } from './support/browser.mjs';
 
 const fixture = new BrowserFixture();
 before(() => fixture.start());
@@ -19,7 +19,8 @@ const minus = '\u2212';
 // What the designer shows: its lines, the rows of its table (cells as text),
 // its warnings, its message, the fields marked invalid, the status line and
 // the focused element's id.
-function designerState(page) {
+async function designerState(page) {
+    await notBusy(page);
     return page.evaluate(() => {
         const section = document.getElementById('designer');
         const result = section.querySelector('.design-result');

@@ -12,7 +12,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { BrowserFixture, retype, within } from './support/browser.mjs';
+import { BrowserFixture, notBusy, retype, within } from './support/browser.mjs';
 
 const fixture = new BrowserFixture();
 before(() => fixture.start());
@@ -66,7 +66,8 @@ const sections = {
 
 // The pictures in `holder`: each one's role, text alternative and its SVG's
 // own description; what of it is styled inline.
-function picturesIn(page, holder) {
+async function picturesIn(page, holder) {
+    await notBusy(page);
     return page.evaluate((selector) => [...document.querySelectorAll(`${selector} svg`)].map((svg) => ({
         role: svg.getAttribute('role'),
         label: svg.getAttribute('aria-label'),
@@ -150,7 +151,8 @@ describe('the calculator\'s picture', () => {
 });
 
 // Each picture's box in CSS pixels, its holder's width and its viewBox.
-function geometry(page, holder) {
+async function geometry(page, holder) {
+    await notBusy(page);
     return page.evaluate((selector) => {
         const svg = document.querySelector(`${selector} svg`);
         const box = svg.getBoundingClientRect();
@@ -263,7 +265,8 @@ const probes = {
 
 // Each probe's point in the device pixels of a screenshot of the viewport,
 // the colour the stylesheet gives it, and what the browser finds there.
-function probed(page, holder, list) {
+async function probed(page, holder, list) {
+    await notBusy(page);
     return page.evaluate((selector, probesOf) => {
         const svg = document.querySelector(`${selector} svg`);
         svg.scrollIntoView({ block: 'center' });

@@ -76,6 +76,8 @@ export class Calculator {
         elements.frequency.value = answer.text;
         elements.frequency.setSelectionRange(0, 0);  // a long result shows its first digits
         this.#dialogs.announce(resultAnnouncement(answer.text));
+        // The picture's place is busy until it is drawn.
+        this.#picture.setAttribute('aria-busy', 'true');
         this.#whole().then((whole) => {
             if (asked === this.#asked) {
                 this.#drawTiming(whole, question, separator);

@@ -56,17 +56,19 @@ export class DeadTime {
         this.#form.querySelector('button[type="submit"]').disabled = false;
     }
 
-    // Answers once the whole engine is there; a question asked meanwhile
-    // takes the place of this one.
+    // Answers once the whole engine is there, the form marked busy till
+    // then; a question asked meanwhile takes the place of this one.
     ask() {
         if (this.#whole === null) {
             return Promise.resolve();
         }
         const asked = ++this.#asked;
+        this.#form.setAttribute('aria-busy', 'true');
         return this.#whole().then((engine) => {
             if (asked !== this.#asked) {
                 return;
             }
+            this.#form.removeAttribute('aria-busy');
             try {
                 this.#ask(engine);
             } catch (error) {
@@ -74,6 +76,7 @@ export class DeadTime {
             }
         }, (error) => {
             if (asked === this.#asked) {
+                this.#form.removeAttribute('aria-busy');
                 this.#fail(loadFailedMessage(error), null);
             }
         });

@@ -88,7 +88,9 @@ export class Designer {
         this.#result.replaceChildren(...answerBlocks(answer));
         this.#result.hidden = false;
         this.#dialogs.announce(answer.summary);
+        // The answer is busy until its chart is drawn.
         const asked = this.#asked;
+        this.#result.setAttribute('aria-busy', 'true');
         this.#whole().then((whole) => {
             if (asked !== this.#asked) {
                 return;
@@ -99,10 +101,15 @@ export class Designer {
             }
         }).catch(() => {
             // no whole engine, or its picture failed: the answer alone
+        }).finally(() => {
+            if (asked === this.#asked) {
+                this.#result.removeAttribute('aria-busy');
+            }
         });
     }
 
     #fail(message, field) {
+        this.#result.removeAttribute('aria-busy');
         this.#error.textContent = message;
         this.#error.hidden = false;
         this.#result.hidden = true;

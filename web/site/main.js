@@ -34,15 +34,18 @@ function keepOffline() {
 }
 
 // The whole engine (the dead-time section and the pictures) is loaded at
-// the reader's first touch, click or key (the field focused at the start is
-// none), so that a visit that only looks stays light.
+// the reader's first touch, click or key in a section (the field focused at
+// the start is none), so that a visit that only looks, or only opens a
+// dialog or the other language, stays light.
 function loadWhole() {
     wholeEngine().catch(() => {
         // tried again when it is asked for; the sections say so then
     });
 }
-for (const kind of ['pointerdown', 'keydown']) {
-    document.addEventListener(kind, loadWhole, { once: true, passive: true });
+for (const id of ['calculator', 'designer', 'deadtime']) {
+    for (const kind of ['pointerdown', 'keydown']) {
+        document.getElementById(id).addEventListener(kind, loadWhole, { once: true, passive: true });
+    }
 }
 
 loading.then((engine) => {

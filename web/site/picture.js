@@ -22,13 +22,16 @@ export function pictureElement(picture, document = globalThis.document) {
     return svg;
 }
 
-// Shows `picture` in `holder` in place of the one there, if any.
+// Shows `picture` in `holder` in place of the one there, if any; the
+// holder is no longer busy (aria-busy, set while a picture is on its way).
 export function showPicture(holder, picture) {
     holder.replaceChildren(pictureElement(picture, holder.ownerDocument));
     holder.hidden = false;
+    holder.removeAttribute('aria-busy');
 }
 
 export function removePicture(holder) {
     holder.hidden = true;
     holder.replaceChildren();
+    holder.removeAttribute('aria-busy');
 }

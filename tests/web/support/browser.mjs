@@ -509,6 +509,13 @@ export function settled(page, what) {
         `the requests of ${what} to end`);
 }
 
+// Waits until no part of the page is busy (aria-busy): the answers and the
+// pictures that wait for the whole engine are in.
+export function notBusy(page) {
+    return within(30000, page.waitForFunction(() => document.querySelector('[aria-busy="true"]') === null,
+        { polling: 50, timeout: 0 }), 'the answers and pictures on their way (aria-busy) to be in');
+}
+
 // Replaces the text of the field `selector` with `text`, typed.
 export async function retype(page, selector, text) {
     await page.$eval(selector, (input) => {
@@ -519,7 +526,8 @@ export async function retype(page, selector, text) {
 
 // What the calculator shows: the fields, the unit label, the status line, and
 // the error box when open.
-export function calculatorState(page) {
+export async function calculatorState(page) {
+    await notBusy(page);
     return page.evaluate(() => {
         const box = document.getElementById('error-box');
         return {
