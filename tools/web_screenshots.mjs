@@ -12,7 +12,7 @@
 import { join } from 'node:path';
 
 import {
-    BrowserFixture, retype, sourceDir,
+    BrowserFixture, notBusy, retype, sourceDir,
 } from '../tests/web/support/browser.mjs';
 
 const folder = process.argv[2] ?? join(sourceDir, 'docs');
@@ -25,6 +25,7 @@ async function withResult(page) {
     await retype(page, '#resistance', r);
     await retype(page, '#capacitance', '10');
     await page.click('#calculator button[type="submit"]');
+    await notBusy(page);  // its picture in
     await page.evaluate(() => document.activeElement.blur());
 }
 
@@ -40,6 +41,7 @@ function designerWith({ solve = 'rt', pushPull = false, ...fields }) {
             await retype(page, selector, text);
         }
         await page.click('#designer button[type="submit"]');
+        await notBusy(page);  // its picture in
         await page.$eval('#designer .design-result', (result) => result.scrollIntoView({ block: 'center' }));
         await page.evaluate(() => document.activeElement.blur());
     };
@@ -63,6 +65,7 @@ function deadTimeWith(choices, fields) {
             await retype(page, selector, text);
         }
         await page.click('#deadtime button[type="submit"]');
+        await notBusy(page);  // its picture in
         await page.$eval('#deadtime .design-result', (result) => result.scrollIntoView({ block: 'end' }));
         await page.evaluate(() => document.activeElement.blur());
     };
