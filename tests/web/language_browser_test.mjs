@@ -183,7 +183,14 @@ function recordPaints(page) {
             new PerformanceObserver((list) => {
                 for (const entry of list.getEntries()) {
                     if (!entry.hadRecentInput) {
-                        record({ address: location.href, what: `layout shift ${entry.value}` });
+                        // What moved, from where to where, to find out why.
+                        const moved = (entry.sources ?? []).map(({ node, previousRect: a, currentRect: b }) => {
+                            const name = node instanceof Element
+                                ? `${node.localName}${node.id ? `#${node.id}` : ''}${node.className ? `.${node.className}` : ''}`
+                                : node?.nodeName ?? '?';
+                            return `${name} ${a.y}→${b.y} (${a.height}→${b.height} high)`;
+                        });
+                        record({ address: location.href, what: `layout shift ${entry.value}: ${moved.join(', ')}` });
                     }
                 }
             }).observe({ type: 'layout-shift', buffered: true });
