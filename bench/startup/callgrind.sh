@@ -39,8 +39,8 @@ xvfb=$XVFB_PID
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export LC_ALL=ru_RU.UTF-8
-# Qt seeds its hash tables at random; a fixed seed makes their work the same
-# from run to run.
+# Qt lays its hash tables out anew at each start unless told otherwise; told
+# to keep one layout, their work is the same from run to run.
 export QT_HASH_SEED=0
 
 programs=("tl494=$build/app/tl494" "widgets=$build/bench/main_window_in_code"
