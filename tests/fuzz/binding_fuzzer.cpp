@@ -20,6 +20,7 @@
 #include "design/design.h"
 #include "design/render.h"
 #include "fields.h"
+#include "values.h"
 #include "web/binding/answer.h"
 #include "web/binding/exports.h"
 
@@ -30,9 +31,7 @@ using design::Figure;
 using design::Kind;
 using nlohmann::json;
 
-constexpr design::Series kSeries[] = {design::Series::E6,  design::Series::E12,
-                                      design::Series::E24, design::Series::E48,
-                                      design::Series::E96, design::Series::E192};
+using fuzz::kSeries;
 // The longest text the designer reads.
 constexpr std::size_t kMaxTextBytes = 64;
 

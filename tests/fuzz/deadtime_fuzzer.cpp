@@ -15,6 +15,7 @@
 
 #include "design/deadtime.h"
 #include "fields.h"
+#include "values.h"
 
 namespace {
 
@@ -22,24 +23,10 @@ using design::Decimal;
 using design::Kind;
 using design::Ratio;
 
-constexpr design::Series kSeries[] = {design::Series::E6,  design::Series::E12,
-                                      design::Series::E24, design::Series::E48,
-                                      design::Series::E96, design::Series::E192};
+using fuzz::kSeries;
+using fuzz::Value;
 
 bool Within(const Ratio& fraction) { return fraction.numerator <= fraction.denominator; }
-
-std::optional<Decimal> Value(std::string_view text, Kind kind) {
-    const auto read = design::ParseNotation(text, kind);
-    if (!read) {
-        return std::nullopt;
-    }
-    try {
-        design::CheckValue(read->value, kind);
-    } catch (const design::Error&) {
-        return std::nullopt;
-    }
-    return read->value;
-}
 
 void CheckTiming(const design::Timing& timing, bool pushPull) {
     fuzz::Check(Within(timing.deadTime) && Within(timing.maxDuty), "a fraction beyond 1");

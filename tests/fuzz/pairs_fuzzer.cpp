@@ -12,6 +12,7 @@
 
 #include "design/design.h"
 #include "fields.h"
+#include "values.h"
 
 namespace {
 
@@ -19,9 +20,7 @@ using design::Decimal;
 using design::Figure;
 using design::Kind;
 
-constexpr design::Series kSeries[] = {design::Series::E6,  design::Series::E12,
-                                      design::Series::E24, design::Series::E48,
-                                      design::Series::E96, design::Series::E192};
+using fuzz::kSeries;
 constexpr unsigned kMostCount = 20;
 
 // A bound as typed, or the fallback for none; nothing for what is no value.
@@ -29,16 +28,7 @@ std::optional<Decimal> Bound(std::string_view text, Kind kind, const Decimal& fa
     if (text.empty()) {
         return fallback;
     }
-    const auto notation = design::ParseNotation(text, kind);
-    if (!notation) {
-        return std::nullopt;
-    }
-    try {
-        design::CheckValue(notation->value, kind);
-    } catch (const design::Error&) {
-        return std::nullopt;
-    }
-    return notation->value;
+    return fuzz::Value(text, kind);
 }
 
 // |a| against |b|, exactly.

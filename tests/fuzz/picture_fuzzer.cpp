@@ -13,14 +13,14 @@
 
 #include "design/picture.h"
 #include "fields.h"
+#include "values.h"
 
 namespace {
 
 using design::Kind;
 
-constexpr design::Series kSeries[] = {design::Series::E6,  design::Series::E12,
-                                      design::Series::E24, design::Series::E48,
-                                      design::Series::E96, design::Series::E192};
+using fuzz::kSeries;
+using fuzz::Value;
 
 bool NumberLike(std::string_view name) {
     for (const std::string_view n : {"x", "y", "x1", "y1", "x2", "y2", "cx", "cy", "r", "width",
@@ -110,19 +110,6 @@ void CheckSvg(const std::string& svg) {
         }
     }
     fuzz::Check(open.empty(), "elements left open");
-}
-
-std::optional<design::Decimal> Value(std::string_view text, Kind kind) {
-    const auto read = design::ParseNotation(text, kind);
-    if (!read) {
-        return std::nullopt;
-    }
-    try {
-        design::CheckValue(read->value, kind);
-    } catch (const design::Error&) {
-        return std::nullopt;
-    }
-    return read->value;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "design/design.h"
 #include "fields.h"
+#include "values.h"
 
 namespace {
 
@@ -19,9 +20,7 @@ using design::Decimal;
 using design::Kind;
 using design::Ratio;
 
-constexpr design::Series kSeries[] = {design::Series::E6,  design::Series::E12,
-                                      design::Series::E24, design::Series::E48,
-                                      design::Series::E96, design::Series::E192};
+using fuzz::kSeries;
 
 std::optional<Decimal> Tolerance(std::string_view text) {
     if (text.empty()) {
