@@ -11,7 +11,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { BrowserFixture, notBusy, retype, within, withMemoryThatCannotGrow } from './support/browser.mjs';
+import { answerState, BrowserFixture, retype, within, withMemoryThatCannotGrow } from './support/browser.mjs';
 
 const fixture = new BrowserFixture();
 before(() => fixture.start());
@@ -21,31 +21,8 @@ const options = { timeout: 60000 };
 const submit = '#deadtime button[type="submit"]';
 const minus = '\u2212';
 
-// What the section shows: its sentences, its table (cells as text), its
-// warnings, its message, the fields marked invalid, the status line, the
-// focused element's id and its picture's text alternative.
-async function sectionState(page) {
-    await notBusy(page);
-    return page.evaluate(() => {
-        const section = document.getElementById('deadtime');
-        const result = section.querySelector('.design-result');
-        const error = section.querySelector('.design-error');
-        return {
-            lines: result.hidden ? [] : [...result.querySelectorAll(':scope > p')].map((p) => p.textContent),
-            caption: result.querySelector('caption')?.textContent ?? null,
-            rows: [...result.querySelectorAll('tbody tr')].map((row) =>
-                [...row.children].map((cell) => cell.textContent)),
-            warnings: [...result.querySelectorAll('.warnings li')].map((item) => item.textContent),
-            error: error.hidden ? null : error.textContent,
-            invalid: [...section.querySelectorAll('[aria-invalid="true"]')].map((input) => input.id),
-            status: document.getElementById('status').textContent,
-            focused: document.activeElement?.id ?? null,
-            pictures: [...section.querySelectorAll('svg')].map((svg) => svg.getAttribute('aria-label')),
-            shown: [...section.querySelectorAll('input[type="text"]')]
-                .filter((input) => input.checkVisibility()).map((input) => input.id),
-        };
-    });
-}
+// What the section shows (answerState in support/browser.mjs).
+const sectionState = (page) => answerState(page, 'deadtime');
 
 // Chooses `mode`, `timing`, `by` and `soft` (the values of those radios),
 // types `fields` (by their names) and asks.

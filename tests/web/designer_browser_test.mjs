@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { BrowserFixture, notBusy, retype, withMemoryThatCannotGrow } from './support/browser.mjs';
+import { answerState, BrowserFixture, retype, withMemoryThatCannotGrow } from './support/browser.mjs';
 
 const fixture = new BrowserFixture();
 before(() => fixture.start());
@@ -16,29 +16,8 @@ const options = { timeout: 60000 };
 const submit = '#designer button[type="submit"]';
 const minus = '\u2212';
 
-// What the designer shows: its lines, the rows of its table (cells as text),
-// its warnings, its message, the fields marked invalid, the status line and
-// the focused element's id.
-async function designerState(page) {
-    await notBusy(page);
-    return page.evaluate(() => {
-        const section = document.getElementById('designer');
-        const result = section.querySelector('.design-result');
-        const error = section.querySelector('.design-error');
-        return {
-            lines: result.hidden ? [] : [...result.querySelectorAll(':scope > p')].map((p) => p.textContent),
-            caption: result.querySelector('caption')?.textContent ?? null,
-            rows: [...result.querySelectorAll('tbody tr')].map((row) =>
-                [...row.children].map((cell) => cell.textContent)),
-            warnings: [...result.querySelectorAll('.warnings li')].map((item) => item.textContent),
-            error: error.hidden ? null : error.textContent,
-            invalid: [...section.querySelectorAll('[aria-invalid="true"]')].map((input) => input.id),
-            status: document.getElementById('status').textContent,
-            focused: document.activeElement?.id ?? null,
-            markup: result.querySelectorAll('b, script, img').length + error.children.length,
-        };
-    });
-}
+// What the section shows (answerState in support/browser.mjs).
+const designerState = (page) => answerState(page, 'designer');
 
 async function design(page, { solve = 'rt', frequency, given = null, pushPull = false }) {
     await page.click(`#designer input[name="solve"][value="${solve}"]`);

@@ -1,7 +1,8 @@
 // An answer of the engine's laid out as the designer and the dead-time
 // section show it: its sentences, its table if it has one (each row's first
 // cell its head, a cell's note under it, a row's «also» in a row of its own
-// under it), its warnings and its picture. Every text goes in as text, never
+// under it), its warnings and its picture; and the place where a section
+// shows either its answer or its message. Every text goes in as text, never
 // as markup.
 import { pictureElement } from './picture.js';
 
@@ -75,4 +76,51 @@ function element(name, text = null, className = null) {
         made.className = className;
     }
     return made;
+}
+
+// Where a section (the designer, the dead-time section) shows its answer or,
+// in its place, its message under the form; each said on the status line of
+// `dialogs` (the page's Dialogs).
+export class AnswerPlace {
+    #error;
+    #result;
+    #dialogs;
+
+    constructor(section, dialogs) {
+        this.#error = section.querySelector('.design-error');
+        this.#result = section.querySelector('.design-result');
+        this.#dialogs = dialogs;
+    }
+
+    // The answer's element, to which a late picture is added.
+    get result() {
+        return this.#result;
+    }
+
+    // `answer` laid out, the message gone and no field of `inputs` marked.
+    show(answer, inputs) {
+        for (const input of inputs) {
+            input.removeAttribute('aria-invalid');
+        }
+        this.#error.hidden = true;
+        this.#error.textContent = '';
+        this.#result.replaceChildren(...answerBlocks(answer));
+        this.#result.hidden = false;
+        this.#dialogs.announce(answer.summary);
+    }
+
+    // `message` in place of the answer (and of a picture on its way); the
+    // input `field` it is about, if any, marked invalid and focused.
+    fail(message, field) {
+        this.#result.removeAttribute('aria-busy');
+        this.#error.textContent = message;
+        this.#error.hidden = false;
+        this.#result.hidden = true;
+        this.#result.replaceChildren();
+        if (field !== null) {
+            field.setAttribute('aria-invalid', 'true');
+            field.focus();
+        }
+        this.#dialogs.announce(message);
+    }
 }

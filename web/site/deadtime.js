@@ -9,7 +9,7 @@
 // fields shown (the others count as not given), lays the answer out
 // (answer_blocks.js), marks the field a message is about and says the
 // answer on the status line.
-import { answerBlocks } from './answer_blocks.js';
+import { AnswerPlace } from './answer_blocks.js';
 import { Status } from './engine.js';
 import { browserDecimalSeparator } from './number_locale.js';
 import { keepFirstLineOnPaste } from './paste.js';
@@ -20,9 +20,7 @@ const texts = ['frequency', 'rt', 'ct', 'dtc', 'r1', 'r2', 'duty', 'deadTime', '
 
 export class DeadTime {
     #form;
-    #dialogs;
-    #error;
-    #result;
+    #place;
     #whole = null;
     #asked = 0;  // counts the questions, so that a late answer is of the last
 
@@ -30,9 +28,7 @@ export class DeadTime {
     // its status line).
     constructor(section, dialogs) {
         this.#form = section.querySelector('form');
-        this.#dialogs = dialogs;
-        this.#error = section.querySelector('.design-error');
-        this.#result = section.querySelector('.design-result');
+        this.#place = new AnswerPlace(section, dialogs);
         for (const input of this.#inputs()) {
             keepFirstLineOnPaste(input);
             input.addEventListener('input', () => input.removeAttribute('aria-invalid'));
@@ -72,12 +68,12 @@ export class DeadTime {
             try {
                 this.#ask(engine);
             } catch (error) {
-                this.#fail(faultMessage(error), null);
+                this.#place.fail(faultMessage(error), null);
             }
         }, (error) => {
             if (asked === this.#asked) {
                 this.#form.removeAttribute('aria-busy');
-                this.#fail(loadFailedMessage(error), null);
+                this.#place.fail(loadFailedMessage(error), null);
             }
         });
     }
@@ -95,17 +91,10 @@ export class DeadTime {
         const style = { language: pageLanguage(), separator: browserDecimalSeparator() };
         const { status, answer } = engine.deadTime(question, style);
         if (status !== Status.ok) {
-            this.#fail(answer.message, this.#fieldOf(answer.field));
+            this.#place.fail(answer.message, this.#fieldOf(answer.field));
             return;
         }
-        for (const input of this.#inputs()) {
-            input.removeAttribute('aria-invalid');
-        }
-        this.#error.hidden = true;
-        this.#error.textContent = '';
-        this.#result.replaceChildren(...answerBlocks(answer));
-        this.#result.hidden = false;
-        this.#dialogs.announce(answer.summary);
+        this.#place.show(answer, this.#inputs());
     }
 
     // The input of the field the engine names, when it is shown. The
@@ -117,18 +106,6 @@ export class DeadTime {
         const elements = this.#form.elements;
         const named = name === 'frequency' && !this.#shown(elements.frequency) ? elements.rt : elements[name];
         return this.#shown(named) ? named : null;
-    }
-
-    #fail(message, field) {
-        this.#error.textContent = message;
-        this.#error.hidden = false;
-        this.#result.hidden = true;
-        this.#result.replaceChildren();
-        if (field !== null) {
-            field.setAttribute('aria-invalid', 'true');
-            field.focus();
-        }
-        this.#dialogs.announce(message);
     }
 
     // Each element marked data-when="CHOICE=VALUE" is shown while that

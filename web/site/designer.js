@@ -7,7 +7,7 @@
 // page's language; the section lays its blocks out (answer_blocks.js),
 // marks the field a message is about, and says the answer on the status
 // line.
-import { answerBlocks, pictureBlock } from './answer_blocks.js';
+import { AnswerPlace, pictureBlock } from './answer_blocks.js';
 import { Status } from './engine.js';
 import { browserDecimalSeparator } from './number_locale.js';
 import { keepFirstLineOnPaste } from './paste.js';
@@ -15,9 +15,7 @@ import { faultMessage, pageLanguage } from './strings.js';
 
 export class Designer {
     #form;
-    #dialogs;
-    #error;
-    #result;
+    #place;
     #engine = null;
     #whole = null;
     #asked = 0;  // counts the questions, so that a late chart is of the last
@@ -26,9 +24,7 @@ export class Designer {
     // (for its status line).
     constructor(section, dialogs) {
         this.#form = section.querySelector('form');
-        this.#dialogs = dialogs;
-        this.#error = section.querySelector('.design-error');
-        this.#result = section.querySelector('.design-result');
+        this.#place = new AnswerPlace(section, dialogs);
         const elements = this.#form.elements;
         for (const input of [elements.frequency, elements.ct, elements.rt]) {
             keepFirstLineOnPaste(input);
@@ -59,7 +55,7 @@ export class Designer {
         try {
             this.#design();
         } catch (error) {
-            this.#fail(faultMessage(error), null);
+            this.#place.fail(faultMessage(error), null);
         }
     }
 
@@ -77,48 +73,29 @@ export class Designer {
         const { status, answer } = ask(this.#engine);
         if (status !== Status.ok) {
             const field = { frequency: elements.frequency, given }[answer.field] ?? null;
-            this.#fail(answer.message, field);
+            this.#place.fail(answer.message, field);
             return;
         }
-        for (const input of [elements.frequency, elements.ct, elements.rt]) {
-            input.removeAttribute('aria-invalid');
-        }
-        this.#error.hidden = true;
-        this.#error.textContent = '';
-        this.#result.replaceChildren(...answerBlocks(answer));
-        this.#result.hidden = false;
-        this.#dialogs.announce(answer.summary);
+        this.#place.show(answer, [elements.frequency, elements.ct, elements.rt]);
         // The answer is busy until its chart is drawn.
         const asked = this.#asked;
-        this.#result.setAttribute('aria-busy', 'true');
+        const result = this.#place.result;
+        result.setAttribute('aria-busy', 'true');
         this.#whole().then((whole) => {
             if (asked !== this.#asked) {
                 return;
             }
             const drawn = ask(whole);
             if (drawn.status === Status.ok && drawn.answer.picture !== undefined) {
-                this.#result.append(pictureBlock(drawn.answer.picture));
+                result.append(pictureBlock(drawn.answer.picture));
             }
         }).catch(() => {
             // no whole engine, or its picture failed: the answer alone
         }).finally(() => {
             if (asked === this.#asked) {
-                this.#result.removeAttribute('aria-busy');
+                result.removeAttribute('aria-busy');
             }
         });
-    }
-
-    #fail(message, field) {
-        this.#result.removeAttribute('aria-busy');
-        this.#error.textContent = message;
-        this.#error.hidden = false;
-        this.#result.hidden = true;
-        this.#result.replaceChildren();
-        if (field !== null) {
-            field.setAttribute('aria-invalid', 'true');
-            field.focus();
-        }
-        this.#dialogs.announce(message);
     }
 
     #showFieldsOf(solve) {

@@ -516,6 +516,35 @@ export function notBusy(page) {
         { polling: 50, timeout: 0 }), 'the answers and pictures on their way (aria-busy) to be in');
 }
 
+// What the answering section `id` (the designer, the dead-time section)
+// shows once nothing is busy: its sentences, its table (caption, cells as
+// text), its warnings, its message, the fields marked invalid, the status
+// line, the focused element's id, its pictures' text alternatives, the text
+// fields shown, and how many elements of markup its answer and message hold.
+export async function answerState(page, id) {
+    await notBusy(page);
+    return page.evaluate((sectionId) => {
+        const section = document.getElementById(sectionId);
+        const result = section.querySelector('.design-result');
+        const error = section.querySelector('.design-error');
+        return {
+            lines: result.hidden ? [] : [...result.querySelectorAll(':scope > p')].map((p) => p.textContent),
+            caption: result.querySelector('caption')?.textContent ?? null,
+            rows: [...result.querySelectorAll('tbody tr')].map((row) =>
+                [...row.children].map((cell) => cell.textContent)),
+            warnings: [...result.querySelectorAll('.warnings li')].map((item) => item.textContent),
+            error: error.hidden ? null : error.textContent,
+            invalid: [...section.querySelectorAll('[aria-invalid="true"]')].map((input) => input.id),
+            status: document.getElementById('status').textContent,
+            focused: document.activeElement?.id ?? null,
+            pictures: [...section.querySelectorAll('svg')].map((svg) => svg.getAttribute('aria-label')),
+            shown: [...section.querySelectorAll('input[type="text"]')]
+                .filter((input) => input.checkVisibility()).map((input) => input.id),
+            markup: result.querySelectorAll('b, script, img').length + error.children.length,
+        };
+    }, id);
+}
+
 // Replaces the text of the field `selector` with `text`, typed.
 export async function retype(page, selector, text) {
     await page.$eval(selector, (input) => {
