@@ -85,9 +85,8 @@ public:
         text_ = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"tl494-picture " +
                 std::string(kind) + "\" viewBox=\"0 0 " + N(kWidth) + " " + N(height) +
                 "\" width=\"" + N(kWidth) + "\" height=\"" + N(height) +
-                "\" font-family=\"sans-serif\" font-size=\"11\" fill=\"" +
-                std::string(ink::kText) + "\">\n<title>" + Escaped(title) + "</title>\n<desc>" +
-                Escaped(said) + "</desc>\n";
+                "\" font-family=\"sans-serif\" font-size=\"11\" fill=\"" + std::string(ink::kText) +
+                "\">\n<title>" + Escaped(title) + "</title>\n<desc>" + Escaped(said) + "</desc>\n";
         Element("rect", {{"class", "paper"},
                          {"width", N(kWidth)},
                          {"height", N(height)},
@@ -95,6 +94,19 @@ public:
     }
     void Element(std::string_view tag, Attributes attributes) {
         Open(tag, attributes);
+        text_ += "/>\n";
+    }
+    // A line of class `cls` from (x1, y1) to (x2, y2) in `stroke`, with the
+    // attributes `more` after.
+    void Line(std::string_view cls, double x1, double y1, double x2, double y2,
+              std::string_view stroke, Attributes more = {}) {
+        Open("line", {{"class", std::string(cls)},
+                      {"x1", N(x1)},
+                      {"y1", N(y1)},
+                      {"x2", N(x2)},
+                      {"y2", N(y2)},
+                      {"stroke", std::string(stroke)}});
+        Add(more);
         text_ += "/>\n";
     }
     void Text(double x, double y, std::string_view text, std::string_view cls,
@@ -117,6 +129,9 @@ public:
 private:
     void Open(std::string_view tag, Attributes attributes) {
         text_ += "<" + std::string(tag);
+        Add(attributes);
+    }
+    void Add(Attributes attributes) {
         for (const auto& [name, value] : attributes) {
             text_ += " " + std::string(name) + "=\"" + Escaped(value) + "\"";
         }
@@ -146,15 +161,15 @@ double Value(const Ratio& ratio) { return ToDouble(ratio); }
 // The timing diagram.
 
 namespace timing {
-constexpr double kLeft = 72;    // the time axis, three periods
+constexpr double kLeft = 72;  // the time axis, three periods
 constexpr double kRight = 624;
 constexpr double kPeriod = (kRight - kLeft) / 3;
-constexpr double kRampTop = 52;  // the highest voltage drawn
+constexpr double kRampTop = 52;      // the highest voltage drawn
 constexpr double kRampBottom = 132;  // 0 V
 constexpr double kBrackets = 148;
 constexpr double kRowHigh = 178;  // an output's row: on, off
 constexpr double kRowLow = 198;
-constexpr double kRowStep = 36;   // to Q2's row in push-pull
+constexpr double kRowStep = 36;  // to Q2's row in push-pull
 }  // namespace timing
 
 // The polyline of an output on in the periods `on` (0, 1, 2), its edges at
@@ -211,8 +226,9 @@ Picture TimingOf(const Renderer& given, const DeadTimeAnswer& answer) {
     const std::string deadShare = r.Share(answer.typical.deadTime);
     const std::string deadLimitShare = r.Share(answer.limit.deadTime);
     const std::string onShare = r.Share(answer.typical.maxDuty);
-    const std::string ramp = Fill(w.picRampHeight, {{"typical", r.Value(tl494::RampTypical(), Kind::Voltage)},
-                                                    {"limit", r.Value(tl494::RampLimit(), Kind::Voltage)}});
+    const std::string ramp =
+        Fill(w.picRampHeight, {{"typical", r.Value(tl494::RampTypical(), Kind::Voltage)},
+                               {"limit", r.Value(tl494::RampLimit(), Kind::Voltage)}});
     const std::string outputs(answer.pushPull ? w.picTurns : w.picTogether);
     std::string deadLabel, onLabel, periodLabel, said, outputPeriod;
     if (answer.oscillator) {
@@ -223,9 +239,10 @@ Picture TimingOf(const Renderer& given, const DeadTimeAnswer& answer) {
         deadLabel = Fill(w.picDeadTime, {{"time", deadTime}, {"percent", deadShare}});
         onLabel = Fill(w.picOnTime, {{"time", onTime}, {"percent", onShare}});
         periodLabel = Fill(w.picPeriod, {{"period", period}});
-        outputPeriod = Fill(w.picOutputPeriod,
-                            {{"period", r.Value(SecondsOf(Ratio{Decimal("2", 0), Decimal("1", 0)}, f),
-                                                Kind::Time, 4)}});
+        outputPeriod =
+            Fill(w.picOutputPeriod,
+                 {{"period",
+                   r.Value(SecondsOf(Ratio{Decimal("2", 0), Decimal("1", 0)}, f), Kind::Time, 4)}});
         said = Fill(w.picTimingSaid, {{"dtc", dtc},
                                       {"mode", mode},
                                       {"ramp", ramp},
@@ -264,21 +281,10 @@ Picture TimingOf(const Renderer& given, const DeadTimeAnswer& answer) {
         return kRampBottom - volts / top * (kRampBottom - kRampTop);
     };
     svg.Text(8, (kRampTop + kRampBottom) / 2 + 4, w.picRamp, "row-name");
-    svg.Element("line", {{"class", "time-axis"},
-                         {"x1", N(kLeft)},
-                         {"y1", N(kRampBottom)},
-                         {"x2", N(kRight)},
-                         {"y2", N(kRampBottom)},
-                         {"stroke", std::string(ink::kGrid)}});
+    svg.Line("time-axis", kLeft, kRampBottom, kRight, kRampBottom, ink::kGrid);
     for (int k = 1; k < 3; ++k) {
         const double x = kLeft + k * kPeriod;
-        svg.Element("line", {{"class", "grid"},
-                             {"x1", N(x)},
-                             {"y1", N(kRampTop - 6)},
-                             {"x2", N(x)},
-                             {"y2", N(lastLow)},
-                             {"stroke", std::string(ink::kGrid)},
-                             {"stroke-dasharray", "2 3"}});
+        svg.Line("grid", x, kRampTop - 6, x, lastLow, ink::kGrid, {{"stroke-dasharray", "2 3"}});
     }
     svg.Element("polyline", {{"class", "ramp-limit"},
                              {"points", RampPoints(limitRamp, top)},
@@ -290,13 +296,8 @@ Picture TimingOf(const Renderer& given, const DeadTimeAnswer& answer) {
                              {"fill", "none"},
                              {"stroke", std::string(ink::kRamp)},
                              {"stroke-width", "2"}});
-    svg.Element("line", {{"class", "level"},
-                         {"x1", N(kLeft)},
-                         {"y1", N(y(levelVolts))},
-                         {"x2", N(kRight)},
-                         {"y2", N(y(levelVolts))},
-                         {"stroke", std::string(ink::kLevel)},
-                         {"stroke-width", "1.5"}});
+    svg.Line("level", kLeft, y(levelVolts), kRight, y(levelVolts), ink::kLevel,
+             {{"stroke-width", "1.5"}});
 
     // The brackets: the dead time in the first period, the on time in the
     // second, the period in the third.
@@ -336,13 +337,13 @@ Picture TimingOf(const Renderer& given, const DeadTimeAnswer& answer) {
             const double edge = start + deadLimit * kPeriod;
             const double typicalEdge = start + dead * kPeriod;
             if (edge < typicalEdge) {
-                svg.Element("path",
-                            {{"class", firstLimit ? "output-limit dead-limit" : "output-limit"},
-                             {"d", "M" + N(edge) + " " + N(low) + "V" + N(high) + "H" +
-                                       N(typicalEdge)},
-                             {"fill", "none"},
-                             {"stroke", std::string(ink::kOutput)},
-                             {"stroke-dasharray", Dash(true)}});
+                svg.Element(
+                    "path",
+                    {{"class", firstLimit ? "output-limit dead-limit" : "output-limit"},
+                     {"d", "M" + N(edge) + " " + N(low) + "V" + N(high) + "H" + N(typicalEdge)},
+                     {"fill", "none"},
+                     {"stroke", std::string(ink::kOutput)},
+                     {"stroke-dasharray", Dash(true)}});
                 firstLimit = false;
             }
         }
@@ -503,13 +504,14 @@ Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& condi
     if (marksSaid.empty()) {
         marksSaid = std::string(w.picNoMarks);
     }
-    const std::string said = Fill(w.picChartSaid, {{"low", r.Value(rts.low, Kind::Resistance)},
-                                                   {"high", r.Value(rts.high, Kind::Resistance)},
-                                                   {"cts", ctList},
-                                                   {"bandLow", r.Value(band.low, Kind::Frequency)},
-                                                   {"bandHigh", r.Value(band.high, Kind::Frequency)},
-                                                   {"target", targetText},
-                                                   {"marks", marksSaid}});
+    const std::string said =
+        Fill(w.picChartSaid, {{"low", r.Value(rts.low, Kind::Resistance)},
+                              {"high", r.Value(rts.high, Kind::Resistance)},
+                              {"cts", ctList},
+                              {"bandLow", r.Value(band.low, Kind::Frequency)},
+                              {"bandHigh", r.Value(band.high, Kind::Frequency)},
+                              {"target", targetText},
+                              {"marks", marksSaid}});
 
     const double height = kLegend + static_cast<double>(markTexts.size()) * kLegendStep;
     Svg svg("chart", height, title, said);
@@ -542,34 +544,20 @@ Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& condi
     }
     const int step = decHigh - decLow > 8 ? 2 : 1;
     for (int d = decLow + 1; d < decHigh; ++d) {
-        svg.Element("line", {{"class", "grid"},
-                             {"x1", N(kLeft)},
-                             {"y1", N(y(d))},
-                             {"x2", N(kRight)},
-                             {"y2", N(y(d))},
-                             {"stroke", std::string(ink::kGrid)}});
+        svg.Line("grid", kLeft, y(d), kRight, y(d), ink::kGrid);
     }
     for (int power = 3; power <= 6; ++power) {
         const double at = x(power);
         if (at > kLeft && at < kRight) {
-            svg.Element("line", {{"class", "grid"},
-                                 {"x1", N(at)},
-                                 {"y1", N(kTop)},
-                                 {"x2", N(at)},
-                                 {"y2", N(kBottom)},
-                                 {"stroke", std::string(ink::kGrid)}});
+            svg.Line("grid", at, kTop, at, kBottom, ink::kGrid);
         }
     }
     // The lines of CT.
     const auto ctLine = [&](const Decimal& ct, bool isNamed) {
         const double logCt = Log(ct);
-        svg.Element("line", {{"class", isNamed ? "ct-line ct-named" : "ct-line"},
-                             {"x1", N(x(rtLow))},
-                             {"y1", N(y(k - rtLow - logCt))},
-                             {"x2", N(x(rtHigh))},
-                             {"y2", N(y(k - rtHigh - logCt))},
-                             {"stroke", std::string(isNamed ? ink::kNamed : ink::kLine)},
-                             {"stroke-width", isNamed ? "1.5" : "1"}});
+        svg.Line(isNamed ? "ct-line ct-named" : "ct-line", x(rtLow), y(k - rtLow - logCt),
+                 x(rtHigh), y(k - rtHigh - logCt), isNamed ? ink::kNamed : ink::kLine,
+                 {{"stroke-width", isNamed ? "1.5" : "1"}});
     };
     for (const Decimal& ct : decades) {
         ctLine(ct, false);
@@ -578,13 +566,8 @@ Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& condi
         ctLine(ct, true);
     }
     // The frequency asked.
-    svg.Element("line", {{"class", "target"},
-                         {"x1", N(kLeft)},
-                         {"y1", N(y(target))},
-                         {"x2", N(kRight)},
-                         {"y2", N(y(target))},
-                         {"stroke", std::string(ink::kLevel)},
-                         {"stroke-dasharray", Dash(true)}});
+    svg.Line("target", kLeft, y(target), kRight, y(target), ink::kLevel,
+             {{"stroke-dasharray", Dash(true)}});
     svg.Raw("</g>\n");
     // The axes' labels: the decades of f, the ends and decades of RT, each
     // decade line of CT at its right end.
@@ -594,8 +577,8 @@ Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& condi
     }
     svg.Text(kLeft - 4, kTop - 10, w.picFAxis, "axis-name", "end");
     for (const Decimal& rt : {rts.low, Decimal("1", 4), Decimal("1", 5), rts.high}) {
-        svg.Text(x(Log(rt)), kBottom + 14, r.Value(rt, Kind::Resistance, 3), "axis-label",
-                 "middle", ink::kFaint);
+        svg.Text(x(Log(rt)), kBottom + 14, r.Value(rt, Kind::Resistance, 3), "axis-label", "middle",
+                 ink::kFaint);
     }
     svg.Text(kRight, kBottom + 28, w.picRtAxis, "axis-name", "end");
     for (const Decimal& ct : decades) {
@@ -617,9 +600,8 @@ Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& condi
     for (std::size_t i = 0; i < marks.size(); ++i) {
         order.push_back(i);
     }
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return marks[a].rt < marks[b].rt;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return marks[a].rt < marks[b].rt; });
     std::string rings, labels;
     for (const std::size_t i : order) {
         const Mark& mark = marks[i];
@@ -646,9 +628,8 @@ Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& condi
             }
         }
         numbers.push_back({lx, ly});
-        const std::string attributes =
-            " cx=\"" + N(px) + "\" cy=\"" + N(py) + "\" stroke=\"" + std::string(ink::kLevel) +
-            "\" stroke-width=\"1.5\"";
+        const std::string attributes = " cx=\"" + N(px) + "\" cy=\"" + N(py) + "\" stroke=\"" +
+                                       std::string(ink::kLevel) + "\" stroke-width=\"1.5\"";
         if (mark.exact) {
             rings += "<circle class=\"mark exact\"" + attributes + " r=\"5.5\" fill=\"none\"/>\n";
         } else {
@@ -717,9 +698,10 @@ Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& condi
 
 std::string MarkText(const Renderer& r, const Decimal& rt, const Decimal& ct, double frequency,
                      bool exact) {
-    std::string text = Fill(r.words().picMark, {{"rt", r.Value(rt, Kind::Resistance)},
-                                                {"ct", r.Value(ct, Kind::Capacitance)},
-                                                {"frequency", r.Value(frequency, Kind::Frequency)}});
+    std::string text =
+        Fill(r.words().picMark, {{"rt", r.Value(rt, Kind::Resistance)},
+                                 {"ct", r.Value(ct, Kind::Capacitance)},
+                                 {"frequency", r.Value(frequency, Kind::Frequency)}});
     if (exact) {
         text += " (" + std::string(r.words().picExact) + ")";
     }
