@@ -30,15 +30,7 @@ done
 if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
     exec dbus-run-session -- bash "$0" "$build" "$runs" --top "$top" ${keep:+--keep "$keep"}
 fi
-work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-
-source "$(dirname "$0")/../../tests/support/xvfb.sh"
-start_xvfb "$work/xvfb.log" || { echo "Xvfb did not start" >&2; exit 1; }
-xvfb=$XVFB_PID
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export LC_ALL=ru_RU.UTF-8
+source "$(dirname "$0")/session.sh"
 # Qt lays its hash tables out anew at each start unless told otherwise; told
 # to keep one layout, their work is the same from run to run.
 export QT_HASH_SEED=0

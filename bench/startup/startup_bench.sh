@@ -13,15 +13,7 @@ shift $(($# >= 2 ? 2 : 1))
 if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
     exec dbus-run-session -- bash "$0" "$build" "$rounds" "$@"
 fi
-work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-
-source "$(dirname "$0")/../../tests/support/xvfb.sh"
-start_xvfb "$work/xvfb.log" || { echo "Xvfb did not start" >&2; exit 1; }
-xvfb=$XVFB_PID
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export LC_ALL=ru_RU.UTF-8
+source "$(dirname "$0")/session.sh"
 
 programs=("tl494=$build/app/tl494" "label=$build/bench/one_label_window"
           "widgets=$build/bench/main_window_in_code" "empty=$build/bench/minimal_window")
