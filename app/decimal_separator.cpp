@@ -1,21 +1,17 @@
 #include "app/decimal_separator.h"
 
 #include <QLocale>
+#include <QString>
 
 #include "calc/calc.h"
+#include "desktop/decimal_separator.h"
 
 namespace app {
 
-char DecimalSeparatorOf(const QString& decimalSymbol) {
-    if (decimalSymbol.size() != 1 || decimalSymbol.front().unicode() >= 0x80) {
-        return '.';
-    }
-    return static_cast<char>(decimalSymbol.front().unicode());
-}
-
 void RefreshDecimalSeparator() {
-    calc::NumberFormatSettings::setDecimalSeparator(
-        DecimalSeparatorOf(QLocale::system().decimalPoint()));
+    const QString symbol = QLocale::system().decimalPoint();
+    calc::NumberFormatSettings::setDecimalSeparator(desktop::DecimalSeparatorOf(
+        {reinterpret_cast<const char16_t*>(symbol.utf16()), static_cast<std::size_t>(symbol.size())}));
 }
 
 }  // namespace app

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/application_title.h"
 #include "app/focus_return.h"
 #include "app/screen_placement.h"
 #include "design/error_text.h"
+#include "desktop/application_title.h"
 
 namespace app {
 namespace {
@@ -22,6 +22,12 @@ std::u16string_view View(const QString& text) {
 }
 
 QString FromView(const std::u16string& text) { return QString::fromStdU16String(text); }
+
+std::u16string Lower(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()))
+        .toLower()
+        .toStdU16String();
+}
 
 // A message box whose Ctrl+C copies the whole text, not the text shown.
 class ErrorBox : public QMessageBox {
@@ -54,7 +60,8 @@ private:
 }  // namespace
 
 QString ApplicationTitle() {
-    static const QString title = ApplicationTitleFromPath(QCoreApplication::applicationFilePath());
+    static const QString title = FromView(desktop::ApplicationTitleFromPath(
+        View(QCoreApplication::applicationFilePath()), desktop::kPosixSeparators, Lower));
     return title;
 }
 

@@ -43,21 +43,6 @@ bool IsInvisible(char32_t code) {
     return range != std::end(kFormat) && range->first <= code;
 }
 
-bool IsLineBreak(char16_t unit) {
-    switch (unit) {
-        case u'\n':
-        case u'\r':
-        case u'\v':
-        case u'\f':
-        case 0x0085:
-        case 0x2028:
-        case 0x2029:
-            return true;
-        default:
-            return false;
-    }
-}
-
 std::u16string WrittenOut(char32_t code) {
     static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
     std::u16string hex;

@@ -18,6 +18,25 @@ struct Utf8Character {
 };
 std::vector<Utf8Character> Utf8Characters(std::string_view text);
 
+// Whether `unit` ends a line: LF, CR, VT, FF, NEL, or the Unicode line and
+// paragraph separators. The one set of line breaks of every face: the error
+// box splits a quote into lines by it, and a one-line box keeps a paste's
+// first line by it.
+constexpr bool IsLineBreak(char16_t unit) {
+    switch (unit) {
+        case u'\n':
+        case u'\r':
+        case u'\v':
+        case u'\f':
+        case 0x0085:
+        case 0x2028:
+        case 0x2029:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // UTF-8 to UTF-16, a byte that starts no character read as U+FFFD.
 std::u16string ToUtf16(std::string_view text);
 // UTF-16 to UTF-8, a lone surrogate written as U+FFFD.

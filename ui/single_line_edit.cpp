@@ -11,7 +11,16 @@
 #include <limits>
 #include <memory>
 
-#include "app/line_break.h"
+#include "design/unicode.h"
+#include "desktop/paste.h"
+
+namespace {
+
+std::u16string_view View(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+}  // namespace
 
 // Sees every change before the box takes it (the line edit lets a validator
 // rewrite the proposed text, before it lays the text out) and hands it to
@@ -39,9 +48,11 @@ SingleLineEdit::SingleLineEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 void SingleLineEdit::Take(QString& input, int& pos) {
-    if (std::any_of(input.begin(), input.end(), app::IsLineBreak)) {
-        qsizetype cursor = 0;
-        input = KeepFirstLineOfInsertion(shown_, input, &cursor);
+    if (std::any_of(input.begin(), input.end(),
+                    [](QChar ch) { return design::IsLineBreak(ch.unicode()); })) {
+        std::size_t cursor = 0;
+        input = QString::fromStdU16String(
+            desktop::KeepFirstLineOfInsertion(View(shown_), View(input), &cursor));
         pos = static_cast<int>(cursor);
     }
     if (long_ && input == excerpt_) {
@@ -122,27 +133,4 @@ void SingleLineEdit::contextMenuEvent(QContextMenuEvent* event) {
                 [this] { QGuiApplication::clipboard()->setText(whole_); });
     }
     menu->exec(event->globalPos());
-}
-
-QString SingleLineEdit::KeepFirstLineOfInsertion(const QString& before, const QString& edited,
-                                                 qsizetype* cursor) {
-    // The edit replaced the middle of `before`: what stayed in front of it and
-    // behind it are the longest common prefix and suffix.
-    const qsizetype shorter = std::min(before.size(), edited.size());
-    qsizetype prefix = 0;
-    while (prefix < shorter && before[prefix] == edited[prefix]) {
-        ++prefix;
-    }
-    qsizetype suffix = 0;
-    while (suffix < shorter - prefix &&
-           before[before.size() - 1 - suffix] == edited[edited.size() - 1 - suffix]) {
-        ++suffix;
-    }
-    QString inserted = edited.mid(prefix, edited.size() - prefix - suffix);
-    const auto lineBreak = std::find_if(inserted.begin(), inserted.end(), app::IsLineBreak);
-    inserted.truncate(lineBreak - inserted.begin());
-    if (cursor != nullptr) {
-        *cursor = prefix + inserted.size();
-    }
-    return edited.left(prefix) + inserted + edited.right(suffix);
 }

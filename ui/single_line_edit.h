@@ -5,7 +5,8 @@
 
 // A one-line input box as one-line boxes are elsewhere on the desktop: text
 // that arrives with line breaks (pasted from a terminal or a spreadsheet
-// cell, dropped, or from an input method) keeps only its first line; and no
+// cell, dropped, or from an input method) keeps only its first line
+// (desktop/paste.h); and no
 // length limit cuts a long paste short (QLineEdit's default stops at 32,767
 // characters), so what is calculated is all that was pasted.
 //
@@ -26,10 +27,6 @@ public:
     QString wholeText() const { return long_ ? whole_ : text(); }
     bool showsExcerpt() const { return long_; }
 
-    // `edited` with the part the user's last edit inserted into `before`
-    // shortened to its first line.
-    static QString KeepFirstLineOfInsertion(const QString& before, const QString& edited,
-                                            qsizetype* cursor);
     // What the box shows of a text longer than kLongestShown.
     static QString Excerpt(const QString& text);
 

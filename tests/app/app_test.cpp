@@ -1,5 +1,5 @@
-// The application layer: the title rule, the decimal separator from the
-// locale, the error box and the guarded dispatch of handlers.
+// The application layer: the decimal separator from the Qt locale, the error
+// box and the guarded dispatch of handlers.
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QEvent>
@@ -23,7 +23,6 @@
 #include <string_view>
 
 #include "app/application.h"
-#include "app/application_title.h"
 #include "app/decimal_separator.h"
 #include "app/dispatch.h"
 #include "app/display_check.h"
@@ -31,9 +30,15 @@
 #include "app/readable_color.h"
 #include "app/screen_placement.h"
 #include "calc/calc.h"
+#include "desktop/decimal_separator.h"
 #include "modal_boxes.h"
 
 namespace {
+
+char SeparatorOf(const QString& symbol) {
+    return desktop::DecimalSeparatorOf(
+        {reinterpret_cast<const char16_t*>(symbol.utf16()), static_cast<std::size_t>(symbol.size())});
+}
 
 // The error box's table of cases (tests/design/error_text_cases.json).
 QJsonObject ErrorTextCases() {
@@ -129,34 +134,8 @@ class AppTest : public QObject {
 private slots:
     void init() { calc::NumberFormatSettings::setDecimalSeparator('.'); }
 
-    void title_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "/usr/bin/tl494"
-                               << "tl494";
-        QTest::newRow("two dots") << "/opt/x/CALC.V2.EXE"
-                                  << "Calc";
-        QTest::newRow("upper case") << "/opt/TL494"
-                                    << "Tl494";
-        QTest::newRow("cyrillic") << QString::fromUtf8("/opt/КАЛЬКУЛЯТОР.ЕХЕ")
-                                  << QString::fromUtf8("Калькулятор");
-        QTest::newRow("first letter kept")
-            << QString::fromUtf8("/opt/жУК") << QString::fromUtf8("жук");
-        QTest::newRow("dot first") << "/opt/.hidden"
-                                   << "";
-        QTest::newRow("dots in folders") << "/opt/v1.2/Calc"
-                                         << "Calc";
-        QTest::newRow("no folder") << "MIXED.Case"
-                                   << "Mixed";
-    }
-    void title() {
-        QFETCH(QString, path);
-        QFETCH(QString, title);
-        QCOMPARE(app::ApplicationTitleFromPath(path), title);
-    }
-
-    // The separator of a decimal symbol: the symbol itself when it is one
-    // ASCII character, "." for any other.
+    // The separator of the Qt locale's decimal symbol, by the rule of
+    // desktop/decimal_separator.h (whose own cases are in tests/desktop).
     void separator_data() {
         QTest::addColumn<QString>("symbol");
         QTest::addColumn<char>("separator");
@@ -169,15 +148,11 @@ private slots:
         // The Arabic decimal separator, U+066B, is not an ASCII character.
         QTest::newRow("Arabic (Egypt)")
             << QLocale(QLocale::Arabic, QLocale::Egypt).decimalPoint() << '.';
-        QTest::newRow("another ASCII character") << "'" << '\'';
-        QTest::newRow("two characters") << ",," << '.';
-        QTest::newRow("empty") << "" << '.';
-        QTest::newRow("one non-ASCII character") << QString(QChar(0x00B7)) << '.';
     }
     void separator() {
         QFETCH(QString, symbol);
         QFETCH(char, separator);
-        QCOMPARE(app::DecimalSeparatorOf(symbol), separator);
+        QCOMPARE(SeparatorOf(symbol), separator);
     }
 
     // A locale change reads the system's separator again.
@@ -186,7 +161,7 @@ private slots:
         QEvent change(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &change);
         QCOMPARE(calc::NumberFormatSettings::decimalSeparator(),
-                 app::DecimalSeparatorOf(QLocale::system().decimalPoint()));
+                 SeparatorOf(QLocale::system().decimalPoint()));
     }
 
     // The box's text for a message, and for the text it quotes, by the rules

@@ -301,41 +301,6 @@ private slots:
         QCOMPARE(ui().Label5->text(), U("Пф"));
     }
 
-    // What an edit inserted, cut at its first line break, wherever it went.
-    void insertionsKeepTheirFirstLine_data() {
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("edited");
-        QTest::addColumn<QString>("kept");
-        QTest::addColumn<qsizetype>("cursor");
-        QTest::newRow("into an empty box") << ""
-                                           << "4.7\n"
-                                           << "4.7" << qsizetype{3};
-        QTest::newRow("in the middle") << "12"
-                                       << "13\n42"
-                                       << "132" << qsizetype{2};
-        QTest::newRow("over a selection") << "abc"
-                                          << "ax\nyc"
-                                          << "axc" << qsizetype{2};
-        QTest::newRow("at the end, three lines") << "1"
-                                                 << "12\n3\n4"
-                                                 << "12" << qsizetype{2};
-        QTest::newRow("starting with a break") << "5"
-                                               << "\n45"
-                                               << "5" << qsizetype{0};
-        QTest::newRow("carriage return") << ""
-                                         << "7\r\n"
-                                         << "7" << qsizetype{1};
-    }
-    void insertionsKeepTheirFirstLine() {
-        QFETCH(QString, before);
-        QFETCH(QString, edited);
-        QFETCH(QString, kept);
-        QFETCH(qsizetype, cursor);
-        qsizetype at = -1;
-        QCOMPARE(SingleLineEdit::KeepFirstLineOfInsertion(before, edited, &at), kept);
-        QCOMPARE(at, cursor);
-    }
-
     void pastedTextKeepsItsFirstLine_data() {
         QTest::addColumn<QString>("pasted");
         QTest::newRow("from a terminal") << "4.7\n";

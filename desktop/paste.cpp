@@ -1,0 +1,39 @@
+#include "desktop/paste.h"
+
+#include <algorithm>
+
+#include "design/unicode.h"
+
+namespace desktop {
+
+std::u16string_view FirstLine(std::u16string_view text) {
+    const auto lineBreak = std::find_if(text.begin(), text.end(), design::IsLineBreak);
+    return text.substr(0, static_cast<std::size_t>(lineBreak - text.begin()));
+}
+
+std::u16string KeepFirstLineOfInsertion(std::u16string_view before, std::u16string_view edited,
+                                        std::size_t* cursor) {
+    // The edit replaced the middle of `before`: what stayed in front of it and
+    // behind it are the longest common prefix and suffix.
+    const std::size_t shorter = std::min(before.size(), edited.size());
+    std::size_t prefix = 0;
+    while (prefix < shorter && before[prefix] == edited[prefix]) {
+        ++prefix;
+    }
+    std::size_t suffix = 0;
+    while (suffix < shorter - prefix &&
+           before[before.size() - 1 - suffix] == edited[edited.size() - 1 - suffix]) {
+        ++suffix;
+    }
+    const std::u16string_view inserted =
+        FirstLine(edited.substr(prefix, edited.size() - prefix - suffix));
+    if (cursor != nullptr) {
+        *cursor = prefix + inserted.size();
+    }
+    std::u16string kept(edited.substr(0, prefix));
+    kept += inserted;
+    kept += edited.substr(edited.size() - suffix);
+    return kept;
+}
+
+}  // namespace desktop
