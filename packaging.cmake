@@ -1,7 +1,7 @@
 # The Debian package: cpack -G DEB in a build folder.
 set(CPACK_PACKAGE_NAME "tl494")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_CONTACT "TL494 calculator developers <${TL494_AUTHOR_EMAIL}>")
+set(CPACK_PACKAGE_CONTACT "${TL494_PUBLISHER} <${TL494_AUTHOR_EMAIL}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "oscillator frequency calculator for the TL494 PWM controller")
 set(CPACK_PACKAGE_DESCRIPTION
     "A small desktop calculator for electronics work: it gives the frequency of the\n"

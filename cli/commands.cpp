@@ -23,7 +23,7 @@ using design::Kind;
 bool Drew(const std::optional<std::string>& target, const design::Picture& picture,
           const Console& console) {
     if (*target == "-") {
-        std::fwrite(picture.svg.data(), 1, picture.svg.size(), console.out);
+        Put(console, console.out, picture.svg);
         return true;
     }
     const auto fail = [&](int reason) {
@@ -53,12 +53,12 @@ void Print(const Answer& answer, const Options& options, const Console& console,
     }
     if (options.json) {
         for (const design::Json& object : design::JsonLines(answer)) {
-            std::fprintf(console.out, "%s\n", object.Dump().c_str());
+            PutLine(console, console.out, object.Dump());
         }
         return;
     }
     for (const std::string& line : design::TerminalLines(TerminalRenderer(console), answer)) {
-        std::fprintf(console.out, "%s\n", line.c_str());
+        PutLine(console, console.out, line);
     }
 }
 
@@ -355,13 +355,13 @@ void RunDeadTime(const DeadTimeOptions& o, const Reader& reader, const Console& 
     }
     if (json) {
         for (const design::Json& object : design::JsonLines(answer, question, constant)) {
-            std::fprintf(console.out, "%s\n", object.Dump().c_str());
+            PutLine(console, console.out, object.Dump());
         }
         return;
     }
     for (const std::string& line :
          design::TerminalLines(TerminalRenderer(console), answer, question)) {
-        std::fprintf(console.out, "%s\n", line.c_str());
+        PutLine(console, console.out, line);
     }
 }
 

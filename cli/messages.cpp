@@ -4,6 +4,20 @@ namespace cli {
 
 std::FILE* CreateFile(const char* path) { return std::fopen(path, "wb"); }
 
+void WriteBytes(std::FILE* stream, std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+void Put(const Console& console, std::FILE* stream, std::string_view text) {
+    console.write(stream, text);
+}
+
+void PutLine(const Console& console, std::FILE* stream, std::string_view text) {
+    std::string line(text);
+    line += '\n';
+    console.write(stream, line);
+}
+
 design::Renderer TerminalRenderer(const Console& console) {
     design::Style style;
     style.script = console.script;
@@ -11,7 +25,7 @@ design::Renderer TerminalRenderer(const Console& console) {
 }
 
 void Say(const Console& console, const std::string& message) {
-    std::fprintf(console.err, "tl494-calc: %s\n", message.c_str());
+    PutLine(console, console.err, "tl494-calc: " + message);
 }
 
 void Warn(const Console& console, const design::Warning& warning) {

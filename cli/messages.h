@@ -5,22 +5,36 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "design/answer.h"
 #include "design/render.h"
 
 namespace cli {
 
-// A file tl494-calc writes (a picture), opened as fopen(path, "wb") does.
+// A file tl494-calc writes (a picture), opened as fopen(path, "wb") does;
+// the path is UTF-8.
 std::FILE* CreateFile(const char* path);
 
-// Where tl494-calc writes, and in which script.
+// Writes UTF-8 `text` to `stream` as its bytes (fwrite); a write that fails
+// sets the stream's error indicator.
+void WriteBytes(std::FILE* stream, std::string_view text);
+
+// Where tl494-calc writes, in which script, and how.
 struct Console {
     std::FILE* out = stdout;  // the answers
     std::FILE* err = stderr;  // messages and warnings
     design::Script script = design::Script::Unicode;
     std::FILE* (*create)(const char* path) = CreateFile;  // a file named on the command line
+    // How text reaches `out` and `err`: as bytes, or on a Windows console in
+    // UTF-16 (cli/main_windows.cpp). A failure sets the stream's error
+    // indicator, as a failed fwrite does.
+    void (*write)(std::FILE* stream, std::string_view text) = WriteBytes;
 };
+
+// `text`, and a line: `text` and a line break, written by the console's way.
+void Put(const Console& console, std::FILE* stream, std::string_view text);
+void PutLine(const Console& console, std::FILE* stream, std::string_view text);
 
 // The engine's words for a terminal in the console's script: English, ".",
 // quotes shortened with their controls written out.

@@ -34,7 +34,7 @@ int Finish(const Console& console, int status) {
 
 int Usage(const Console& console, const std::string& message) {
     Say(console, message);
-    std::fputs("Run 'tl494-calc --help' for more.\n", console.err);
+    Put(console, console.err, "Run 'tl494-calc --help' for more.\n");
     return kUsageError;
 }
 
@@ -56,10 +56,6 @@ std::string Footer() {
            "error.";
 }
 
-void Write(std::FILE* stream, const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stream);
-}
-
 int Commands(const std::vector<std::string>& arguments, const Console& console) {
     const Reader reader(console);
 
@@ -69,6 +65,10 @@ int Commands(const std::vector<std::string>& arguments, const Console& console) 
         "20kHz, 1.5MHz.",
         "tl494-calc"};
     app.formatter(std::make_shared<HelpFormatter>());
+    // Options begin with "-" on every system, so that "/tmp/x.svg" is a file
+    // name on Windows too (CLI11 would take "/x" for an option there);
+    // subcommands take the setting from here.
+    app.allow_windows_style_options(false);
     app.set_version_flag("--version", std::string("tl494-calc ") + tl494::kVersion);
     app.require_subcommand(0, 1);
     app.allow_extras();
@@ -107,8 +107,8 @@ int Commands(const std::vector<std::string>& arguments, const Console& console) 
             std::ostringstream out;
             std::ostringstream err;
             const int status = app.exit(error, out, err);
-            Write(console.out, out.str());
-            Write(console.err, err.str());
+            Put(console, console.out, out.str());
+            Put(console, console.err, err.str());
             return Finish(console, status);
         }
         return Usage(console, "cannot read the arguments");

@@ -54,3 +54,27 @@ function(tl494_require_setting name value problem)
         message(FATAL_ERROR "${name} ${problem}, not \"${value}\"")
     endif()
 endfunction()
+
+# Who publishes the program: the Debian package's maintainer, the Windows
+# programs' version resources and the Windows installer's "Apps and
+# features" entry.
+set(TL494_PUBLISHER "TL494 calculator developers")
+
+# The version resource of a Windows program `target` (res/version.rc.in),
+# named `name`.exe and described as `description`.
+function(tl494_windows_version_resource target name description)
+    set(TL494_EXE_NAME "${name}")
+    set(TL494_EXE_DESCRIPTION "${description}")
+    # The resource compiler wants every part of the version.
+    set(TL494_VERSION_MINOR 0)
+    set(TL494_VERSION_PATCH 0)
+    if(PROJECT_VERSION_MINOR)
+        set(TL494_VERSION_MINOR ${PROJECT_VERSION_MINOR})
+    endif()
+    if(PROJECT_VERSION_PATCH)
+        set(TL494_VERSION_PATCH ${PROJECT_VERSION_PATCH})
+    endif()
+    configure_file(${PROJECT_SOURCE_DIR}/res/version.rc.in ${CMAKE_CURRENT_BINARY_DIR}/${name}-version.rc
+                   @ONLY)
+    target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${name}-version.rc)
+endfunction()

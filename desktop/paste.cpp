@@ -36,4 +36,21 @@ std::u16string KeepFirstLineOfInsertion(std::u16string_view before, std::u16stri
     return kept;
 }
 
+std::u16string Excerpt(std::u16string_view text) {
+    const auto high = [](char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; };
+    const auto low = [](char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; };
+    std::size_t head = 0;
+    for (std::size_t n = 0; n < kExcerptEnds && head < text.size(); ++n) {
+        head += high(text[head]) && head + 1 < text.size() && low(text[head + 1]) ? 2 : 1;
+    }
+    std::size_t tail = text.size();
+    for (std::size_t n = 0; n < kExcerptEnds && tail > head; ++n) {
+        tail -= tail - head >= 2 && low(text[tail - 1]) && high(text[tail - 2]) ? 2 : 1;
+    }
+    std::u16string excerpt(text.substr(0, head));
+    excerpt += u'\u2026';
+    excerpt += text.substr(tail);
+    return excerpt;
+}
+
 }  // namespace desktop

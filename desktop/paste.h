@@ -22,4 +22,17 @@ std::u16string_view FirstLine(std::u16string_view text);
 std::u16string KeepFirstLineOfInsertion(std::u16string_view before, std::u16string_view edited,
                                         std::size_t* cursor = nullptr);
 
+// A text longer than kLongestShown is kept whole by a one-line box but not
+// laid out: the platforms' line edits lay out their whole text on every
+// change and paint (QLineEdit takes seconds for a megabyte; Wine's EDIT
+// control minutes). The box shows its Excerpt instead, read-only, as one
+// unit: copying copies the whole text; typing, pasting, Delete and Backspace
+// replace all of it.
+inline constexpr std::size_t kLongestShown = 4096;
+inline constexpr std::size_t kExcerptEnds = 32;  // code points at each end
+
+// `text`'s first and last kExcerptEnds code points around "…", a surrogate
+// pair never cut.
+std::u16string Excerpt(std::u16string_view text);
+
 }  // namespace desktop

@@ -58,35 +58,16 @@ void SingleLineEdit::Take(QString& input, int& pos) {
     if (long_ && input == excerpt_) {
         return;  // the excerpt itself, checked again
     }
-    long_ = input.size() > kLongestShown;
+    long_ = static_cast<std::size_t>(input.size()) > desktop::kLongestShown;
     if (!long_) {
         whole_.clear();
         excerpt_.clear();
         return;
     }
     whole_ = input;
-    excerpt_ = Excerpt(whole_);
+    excerpt_ = QString::fromStdU16String(desktop::Excerpt(View(whole_)));
     input = excerpt_;
     pos = static_cast<int>(input.size());
-}
-
-QString SingleLineEdit::Excerpt(const QString& text) {
-    // Whole code points: a surrogate pair is never cut in two.
-    qsizetype head = 0;
-    for (qsizetype n = 0; n < kExcerptEnds && head < text.size(); ++n) {
-        head += text[head].isHighSurrogate() && head + 1 < text.size() &&
-                        text[head + 1].isLowSurrogate()
-                    ? 2
-                    : 1;
-    }
-    qsizetype tail = text.size();
-    for (qsizetype n = 0; n < kExcerptEnds && tail > head; ++n) {
-        tail -=
-            tail - 2 >= head && text[tail - 1].isLowSurrogate() && text[tail - 2].isHighSurrogate()
-                ? 2
-                : 1;
-    }
-    return text.left(head) + QChar(0x2026) + text.mid(tail);
 }
 
 void SingleLineEdit::ClearWhole() {

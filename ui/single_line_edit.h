@@ -10,12 +10,12 @@
 // length limit cuts a long paste short (QLineEdit's default stops at 32,767
 // characters), so what is calculated is all that was pasted.
 //
-// A text longer than kLongestShown is kept whole (wholeText()) but not laid
-// out: QLineEdit shapes its whole text on every change, every paint and every
-// blink of the cursor, which for a pasted megabyte keeps the program busy for
-// seconds at a time. The box shows its first and last kExcerptEnds characters
-// around a "…" instead, read-only, as one unit: Ctrl+C and Ctrl+X copy the
-// whole text; typing, pasting, Delete, Backspace and Ctrl+X replace all of it.
+// A text longer than desktop::kLongestShown is kept whole (wholeText()) but
+// not laid out: QLineEdit shapes its whole text on every change, every paint
+// and every blink of the cursor, which for a pasted megabyte keeps the
+// program busy for seconds at a time. The box shows its desktop::Excerpt
+// instead, read-only, as one unit: Ctrl+C and Ctrl+X copy the whole text;
+// typing, pasting, Delete, Backspace and Ctrl+X replace all of it.
 class SingleLineEdit : public QLineEdit {
     Q_OBJECT
 
@@ -27,14 +27,6 @@ public:
     QString wholeText() const { return long_ ? whole_ : text(); }
     bool showsExcerpt() const { return long_; }
 
-    // What the box shows of a text longer than kLongestShown.
-    static QString Excerpt(const QString& text);
-
-    // Shaping 4,096 characters takes QLineEdit a few milliseconds (tens on a
-    // loaded machine), far below the cursor's blink of half a second; a
-    // megabyte takes seconds.
-    static constexpr qsizetype kLongestShown = 4096;
-    static constexpr qsizetype kExcerptEnds = 32;  // code points at each end
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -15,6 +15,7 @@
 #include "app/application.h"
 #include "app/error_box.h"
 #include "calc/calc.h"
+#include "desktop/paste.h"
 #include "find_child.h"
 #include "modal_boxes.h"
 #include "ui/Unit1.h"
@@ -349,7 +350,7 @@ private slots:
         QCOMPARE(edit->wholeText(), pasted);
         QVERIFY(edit->showsExcerpt());
         QVERIFY(edit->isReadOnly());
-        QVERIFY(edit->text().size() <= SingleLineEdit::kLongestShown);
+        QVERIFY(edit->text().size() <= static_cast<qsizetype>(desktop::kLongestShown));
         QVERIFY(edit->text().contains(QChar(0x2026)));
         QVERIFY(pasted.startsWith(edit->text().section(QChar(0x2026), 0, 0)));
         QVERIFY(pasted.endsWith(edit->text().section(QChar(0x2026), 1)));
@@ -388,11 +389,11 @@ private slots:
         QFETCH(QString, left);
         QFETCH(QString, afterUndo);
         auto* edit = qobject_cast<SingleLineEdit*>(ui().Edit2);
-        const QString pasted(SingleLineEdit::kLongestShown + 1, '1');
+        const QString pasted(static_cast<qsizetype>(desktop::kLongestShown) + 1, '1');
         Paste(edit, pasted);
         const QString excerpt = edit->text();
-        QCOMPARE(excerpt, QString(SingleLineEdit::kExcerptEnds, '1') + QChar(0x2026) +
-                              QString(SingleLineEdit::kExcerptEnds, '1'));
+        QCOMPARE(excerpt, QString(static_cast<qsizetype>(desktop::kExcerptEnds), '1') + QChar(0x2026) +
+                              QString(static_cast<qsizetype>(desktop::kExcerptEnds), '1'));
         QTest::keyClick(edit, static_cast<Qt::Key>(key));
         QCOMPARE(edit->wholeText(), left == "excerpt" ? pasted : left);
         QCOMPARE(edit->text(), left == "excerpt" ? excerpt : left);
