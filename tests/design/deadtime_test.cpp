@@ -13,8 +13,12 @@
 
 namespace {
 
-// The search's own integers, wide enough for the cross products.
-__extension__ typedef __int128 Wide;
+// The search's own integers, wide enough for the cross products: with parts
+// of at most 5,000,000 hundredths, pairs of at most that sum and voltages over
+// at most 1000, none is above 5 × 5e6 × 1000 × 5e6 = 1.25e17 < 2^63.
+using Wide = long long;
+constexpr long long kLargestPart = 5000000;
+constexpr long long kLargestDenominator = 1000;
 
 using design::Decimal;
 using design::Divider;
@@ -183,7 +187,7 @@ std::vector<long long> Hundredths(Series series) {
         for (const int base : design::SeriesValues(series)) {
             const long long digits = design::SeriesDigits(series) == 2 ? base * 10 : base;
             const long long value = digits * decade;  // ×100 / 100: 1.00 Ω is 100
-            if (value <= 5000000) {
+            if (value <= kLargestPart) {
                 values.push_back(value);
             }
         }
@@ -201,6 +205,7 @@ TEST(DeadTime, TheDividersAreTheBestOfEveryPair) {
         for (const auto& want : wanted) {
             const long long n = want.numerator;
             const long long d = want.denominator;
+            ASSERT_LE(d, kLargestDenominator);
             SCOPED_TRACE(std::string(design::SeriesName(series)) + " for " + std::to_string(n) +
                          "/" + std::to_string(d) + " V");
             // Every pair inside 5 kΩ … 50 kΩ: its distance |5 R2 d − n S| / (d S),
@@ -211,7 +216,7 @@ TEST(DeadTime, TheDividersAreTheBestOfEveryPair) {
             std::vector<Pair> pairs;
             for (const long long r1 : values) {
                 for (const long long r2 : values) {
-                    if (r1 + r2 >= 500000 && r1 + r2 <= 5000000) {
+                    if (r1 + r2 >= 500000 && r1 + r2 <= kLargestPart) {
                         pairs.push_back({r1, r2});
                     }
                 }

@@ -21,6 +21,7 @@
 #include <windows.h>
 
 #include <oleacc.h>
+#include <psapi.h>
 
 #include <algorithm>
 #include <chrono>
@@ -247,25 +248,8 @@ public:
 
     // A top-level window of the program's, by class, and caption if given.
     HWND TopLevel(const wchar_t* className, const wchar_t* caption) const {
-        struct Search {
-            DWORD process;
-            const wchar_t* className;
-            const wchar_t* caption;
-            HWND found;
-        } search{info_.dwProcessId, className, caption, nullptr};
-        EnumWindows(
-            [](HWND window, LPARAM lParam) -> BOOL {
-                auto* s = reinterpret_cast<Search*>(lParam);
-                DWORD process = 0;
-                GetWindowThreadProcessId(window, &process);
-                if (process == s->process && ClassOf(window) == s->className &&
-                    (s->caption == nullptr || TextOf(window) == s->caption)) {
-                    s->found = window;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&search));
+        Search search{info_.dwProcessId, className, caption, nullptr, nullptr};
+        EnumWindows(Visit, reinterpret_cast<LPARAM>(&search));
         return search.found;
     }
     HWND Form(const wchar_t* caption) const { return TopLevel(L"TL494Form", caption); }
@@ -369,13 +353,13 @@ public:
         Expect(remote != nullptr && WriteProcessMemory(info_.hProcess, remote, dll.c_str(), bytes,
                                                        nullptr),
                "cannot write into the program");
-        const auto load = reinterpret_cast<LPTHREAD_START_ROUTINE>(reinterpret_cast<void*>(
-            GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "LoadLibraryW")));
+        const auto load = reinterpret_cast<LPTHREAD_START_ROUTINE>(RemoteLoadLibrary());
         const HANDLE loader =
             CreateRemoteThread(info_.hProcess, nullptr, 0, load, remote, 0, nullptr);
         Expect(loader != nullptr, "cannot start a thread in the program");
         Expect(WaitForSingleObject(loader, 30000) == WAIT_OBJECT_0,
                "waited 30 s for " + Utf8(dll) + " to load");
+
         CloseHandle(loader);
         VirtualFreeEx(info_.hProcess, remote, 0, MEM_RELEASE);
     }
@@ -383,25 +367,8 @@ public:
     // What the program shows: its visible windows, and where the focus is.
     std::string State() const {
         std::string state;
-        struct Visit {
-            DWORD process;
-            std::string* state;
-        } visit{info_.dwProcessId, &state};
-        EnumWindows(
-            [](HWND window, LPARAM lParam) -> BOOL {
-                auto* v = reinterpret_cast<Visit*>(lParam);
-                DWORD process = 0;
-                GetWindowThreadProcessId(window, &process);
-                if (process == v->process && IsWindowVisible(window)) {
-                    *v->state += " [" + Utf8(ClassOf(window)) + " " + Shown(TextOf(window));
-                    if (ClassOf(window) == L"#32770") {
-                        *v->state += ": " + Shown(BoxText(window));
-                    }
-                    *v->state += IsWindowEnabled(window) ? "]" : " disabled]";
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&visit));
+        Search search{info_.dwProcessId, nullptr, nullptr, nullptr, &state};
+        EnumWindows(Visit, reinterpret_cast<LPARAM>(&search));
         const HWND focus = Focus();
         state += " focus: " + (focus != nullptr ? Utf8(ClassOf(focus)) + " " +
                                                       std::to_string(GetDlgCtrlID(focus))
@@ -410,6 +377,68 @@ public:
     }
 
 private:
+    // Where LoadLibraryW is in the program: at the same offset in the same
+    // module as in the driver, which need not be loaded at the same address.
+    void* RemoteLoadLibrary() const {
+        const auto own = reinterpret_cast<const char*>(
+            GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "LoadLibraryW"));
+        HMODULE module = nullptr;
+        Expect(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                      GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                                  reinterpret_cast<LPCWSTR>(own), &module) != 0,
+               "no module holds LoadLibraryW");
+        wchar_t name[MAX_PATH] = {};
+        GetModuleBaseNameW(GetCurrentProcess(), module, name, MAX_PATH);
+        HMODULE modules[512];
+        DWORD bytes = 0;
+        Expect(EnumProcessModulesEx(info_.hProcess, modules, sizeof modules, &bytes,
+                                    LIST_MODULES_ALL) != 0,
+               "cannot list the program's modules");
+        for (DWORD i = 0; i < bytes / sizeof(HMODULE); ++i) {
+            wchar_t theirs[MAX_PATH] = {};
+            GetModuleBaseNameW(info_.hProcess, modules[i], theirs, MAX_PATH);
+            if (lstrcmpiW(theirs, name) == 0) {
+                return reinterpret_cast<char*>(modules[i]) +
+                       (own - reinterpret_cast<const char*>(module));
+            }
+        }
+        Fail("the program has no " + Utf8(name));
+    }
+
+    // A search of the program's top-level windows: for the first of a class
+    // (and caption), or, with `state`, for what the visible ones show.
+    struct Search {
+        DWORD process;
+        const wchar_t* className;
+        const wchar_t* caption;
+        HWND found;
+        std::string* state;
+    };
+    static BOOL CALLBACK Visit(HWND window, LPARAM lParam) {
+        auto* search = reinterpret_cast<Search*>(lParam);
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        if (process != search->process) {
+            return TRUE;
+        }
+        if (search->state != nullptr) {
+            if (IsWindowVisible(window)) {
+                *search->state += " [" + Utf8(ClassOf(window)) + " " + Shown(TextOf(window));
+                if (ClassOf(window) == L"#32770") {
+                    *search->state += ": " + Shown(BoxText(window));
+                }
+                *search->state += IsWindowEnabled(window) ? "]" : " disabled]";
+            }
+            return TRUE;
+        }
+        if (ClassOf(window) == search->className &&
+            (search->caption == nullptr || TextOf(window) == search->caption)) {
+            search->found = window;
+            return FALSE;
+        }
+        return TRUE;
+    }
+
     PROCESS_INFORMATION info_{};
     HWND form1_ = nullptr;
     HWND application_ = nullptr;
@@ -1046,6 +1075,90 @@ void Accessibility(const Setting& setting) {
     CoUninitialize();
 }
 
+// tl494-calc.exe: its arguments read as UTF-16 ("10µ"), a picture written to
+// a Cyrillic file name, its text on a console in UTF-16 (which a console
+// shows whatever its code page), and to a pipe as UTF-8 bytes with line
+// feeds.
+void CommandLine(const Setting& setting) {
+    const std::wstring calc = setting.Exe(L"tl494-calc.exe");
+    const std::wstring picture = setting.folder + L"\\схема частоты.svg";
+    DeleteFileW(picture.c_str());
+    // run(arguments, pipe): the exit code, and what it wrote to the pipe.
+    const auto run = [&](const std::wstring& arguments, bool pipe, std::string* out) {
+        SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+        HANDLE reader = nullptr;
+        HANDLE writer = nullptr;
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        if (pipe) {
+            Expect(CreatePipe(&reader, &writer, &inherit, 0) != 0, "cannot make a pipe");
+            SetHandleInformation(reader, HANDLE_FLAG_INHERIT, 0);
+            startup.dwFlags = STARTF_USESTDHANDLES;
+            startup.hStdOutput = writer;
+            startup.hStdError = writer;
+            startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+        }
+        std::wstring command = L"\"" + calc + L"\" " + arguments;
+        PROCESS_INFORMATION info{};
+        Expect(CreateProcessW(calc.c_str(), command.data(), nullptr, nullptr, pipe ? TRUE : FALSE,
+                              0, nullptr, nullptr, &startup, &info) != 0,
+               "cannot start tl494-calc.exe");
+        if (pipe) {
+            CloseHandle(writer);
+            char buffer[4096];
+            DWORD read = 0;
+            while (ReadFile(reader, buffer, sizeof buffer, &read, nullptr) && read > 0) {
+                out->append(buffer, read);
+            }
+            CloseHandle(reader);
+        }
+        Expect(WaitForSingleObject(info.hProcess, 30000) == WAIT_OBJECT_0,
+               "waited 30 s for tl494-calc.exe " + Utf8(arguments));
+        DWORD code = 0;
+        GetExitCodeProcess(info.hProcess, &code);
+        CloseHandle(info.hProcess);
+        CloseHandle(info.hThread);
+        return code;
+    };
+
+    std::string bytes;
+    Expect(run(L"freq 10k 0.01µ", true, &bytes) == 0, "freq 10k 0.01µ failed: " + bytes);
+    const std::string expected =
+        "RT = 10 kΩ, CT = 10 nF, constant 1.1\nf = 11000 Hz (11 kHz)\nperiod = 90.9091 µs\n";
+    Expect(bytes == expected, "to a pipe: " + Shown(Wide(bytes)));
+
+    std::string none;
+    Expect(run(L"freq 4k7 10n --svg \"" + picture + L"\"", true, &none) == 0,
+           "--svg to a Cyrillic name failed: " + none);
+    Expect(GetFileAttributesW(picture.c_str()) != INVALID_FILE_ATTRIBUTES,
+           "no picture named " + Utf8(picture));
+
+    // On a console of its own, read back from the console's screen.
+    FreeConsole();
+    Expect(AllocConsole() != 0, "cannot make a console");
+    const HANDLE screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                                      nullptr);
+    Expect(screen != INVALID_HANDLE_VALUE, "cannot open the console's screen");
+    Expect(run(L"freq 10k 0.01µ", false, nullptr) == 0, "freq 10k 0.01µ on a console failed");
+    CONSOLE_SCREEN_BUFFER_INFO buffer{};
+    GetConsoleScreenBufferInfo(screen, &buffer);
+    // The first three rows.
+    std::wstring shown;
+    for (SHORT row = 0; row < 3; ++row) {
+        std::wstring text(static_cast<std::size_t>(buffer.dwSize.X), L' ');
+        DWORD read = 0;
+        ReadConsoleOutputCharacterW(screen, text.data(), static_cast<DWORD>(text.size()),
+                                    COORD{0, row}, &read);
+        text.resize(read);
+        text.erase(text.find_last_not_of(L' ') + 1);
+        shown += text + L"\n";
+    }
+    CloseHandle(screen);
+    FreeConsole();
+    Expect(shown == Wide(expected), "on a console: " + Shown(shown));
+}
+
 struct Check {
     std::function<void(const Setting&)> run;
     const char* locale;  // the one the driver must run in
@@ -1069,6 +1182,7 @@ const std::map<std::string, Check>& Checks() {
         {"error-box-copy", {ErrorBoxCopy, "en_US"}},
         {"layout", {Layout, "en_US"}},
         {"accessibility", {Accessibility, "en_US"}},
+        {"command-line", {CommandLine, "en_US"}},
     };
     return checks;
 }

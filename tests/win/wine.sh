@@ -19,7 +19,7 @@
 #                machine has neither) and exports LOCPATH
 #   stop_prefix  ends the prefix's wineserver and every program in it
 set -o pipefail
-export WINEDEBUG=-all
+export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 : "${WINE:=/usr/lib/wine/wine64}"
 WINESERVER=/usr/lib/wine/wineserver
