@@ -42,7 +42,7 @@ run() {
     local dpi=$1 locale=$2
     shift 2
     make_prefix "$prefix" "$dpi"
-    export LC_ALL=$locale
+    export LC_ALL=$locale 2>/dev/null  # bash itself has not these locales
     "$WINE" reg add 'HKCU\Software\Wine\WineBrowser' /v Mailers /d "$mailer" /f >/dev/null 2>&1
     # A decimal symbol set by an earlier run's driver is not the locale's.
     "$WINE" reg delete 'HKCU\Control Panel\International' /v sDecimal /f >/dev/null 2>&1 || true
