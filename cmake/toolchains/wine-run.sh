@@ -13,15 +13,17 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 if [ ! -f "$prefix/system.reg" ]; then
     mkdir -p "$prefix"
-    flock "$prefix/.making" sh -c '[ -f "$1/system.reg" ] || timeout 300 "$2" wineboot -i' \
+    flock -o "$prefix/.making" sh -c '[ -f "$1/system.reg" ] || timeout 300 "$2" wineboot -i' \
         make "$prefix" "$loader" >/dev/null 2>&1
 fi
 # A new server (the last one has gone): its session's services started here,
 # with no output of the caller's to hold open for as long as they run.
 exec 9>"$prefix/.session"
 flock 9
-if /usr/lib/wine/wineserver -p30 </dev/null >/dev/null 2>&1; then
-    "$loader" wineboot </dev/null >/dev/null 2>&1
+# (Neither the server nor the services keep the lock's descriptor: they
+# would hold the lock for as long as they run.)
+if /usr/lib/wine/wineserver -p30 </dev/null >/dev/null 2>&1 9>&-; then
+    "$loader" wineboot </dev/null >/dev/null 2>&1 9>&-
 fi
 exec 9>&-
 exec "$loader" "$@"

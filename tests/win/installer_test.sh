@@ -9,6 +9,7 @@
 # unpacked. Wine's menu builder stays off: nothing is written into the home
 # folder.
 # Usage: installer_test.sh BUILD WINE-LOADER DRIVEN-FOLDER
+#   The packages are made from BUILD with cpack first.
 set -euo pipefail
 build=$(readlink -f "$1")
 export WINE=$2
@@ -30,9 +31,13 @@ fail() {
 }
 ok() { echo "ok - $*"; }
 
-installer=$(ls "$build"/tl494-*-win*.exe 2>/dev/null | head -n 1)
-zip=$(ls "$build"/tl494-*-win*.zip 2>/dev/null | head -n 1)
-[[ -f "$installer" && -f "$zip" ]] || fail "no installer and zip in $build: run cpack there first"
+# The packages, made from the build as a release is.
+packages=$work/packages
+(cd "$build" && cpack -B "$packages" >"$work/cpack.log" 2>&1) ||
+    { cat "$work/cpack.log" >&2; fail "cpack could not make the packages"; }
+installer=$(ls "$packages"/tl494-*-win*.exe 2>/dev/null | head -n 1)
+zip=$(ls "$packages"/tl494-*-win*.zip 2>/dev/null | head -n 1)
+[[ -f "$installer" && -f "$zip" ]] || fail "cpack made no installer and zip"
 case $installer in
     *-win64.exe) view=64 programs="Program Files" ;;
     *-win32.exe) view=32 programs="Program Files (x86)" ;;
