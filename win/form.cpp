@@ -161,18 +161,47 @@ void Form::Create() {
     static const bool registered = (RegisterFormClass(application.instance(), kFormClass, WindowProc),
                                     RegisterLinkLabelClass(application.instance()), true);
     (void)registered;
-    const desktop::Size framed = desktop::FramedSize(layout_);
+    // Made at the DPI of the screen the layout puts it on; a window that
+    // turns out to be on another is laid out again for its own.
+    UINT dpi = GetDpiForSystem();
+    const RECT frame = FrameFor(dpi);
     handle_ = CreateWindowExW(kFormExStyle, kFormClass, Wide(layout_.caption).c_str(), kFormStyle,
-                              layout_.screenPosition.x, layout_.screenPosition.y, framed.width,
-                              framed.height, application.handle(), layout_.menu ? MakeMenu() : nullptr,
-                              application.instance(), this);
+                              frame.left, frame.top, frame.right - frame.left,
+                              frame.bottom - frame.top, application.handle(),
+                              layout_.menu ? MakeMenu() : nullptr, application.instance(), this);
     if (handle_ == nullptr) {
         throw std::runtime_error("cannot create the window " + std::string(layout_.name));
     }
     application.AddForm(this);
+    dpi_ = dpi;
     MakeControls();
-    LayOut(GetDpiForWindow(handle_), nullptr);
+    if (const UINT own = GetDpiForWindow(handle_); own != 0 && own != dpi_) {
+        LayOut(own, nullptr);
+    } else {
+        KeepOnScreen(handle_);
+    }
     OnCreated();
+}
+
+RECT Form::FrameFor(UINT dpi) const {
+    const desktop::Size framed = desktop::FramedSize(layout_);
+    RECT outer{0, 0, Scale(framed.width, dpi), Scale(framed.height, dpi)};
+    AdjustWindowRectExForDpi(&outer, kFormStyle, FALSE, kFormExStyle, dpi);
+    const int left = Scale(layout_.screenPosition.x, dpi);
+    const int top = Scale(layout_.screenPosition.y, dpi);
+    return {left, top, left + outer.right - outer.left, top + outer.bottom - outer.top};
+}
+
+RECT Form::PlaceOf(const desktop::Control& control) const {
+    desktop::Point origin;
+    if (!control.parent.empty()) {
+        const desktop::Control* group = desktop::Find(layout_, control.parent);
+        origin = {group->rect.left, group->rect.top};
+    }
+    const int left = Scale(origin.x + control.rect.left, dpi_);
+    const int top = Scale(origin.y + control.rect.top, dpi_);
+    return {left, top, left + Scale(control.rect.width, dpi_),
+            top + Scale(control.rect.height, dpi_)};
 }
 
 HMENU Form::MakeMenu() const {
@@ -194,6 +223,7 @@ HMENU Form::MakeMenu() const {
 
 void Form::MakeControls() {
     const HINSTANCE instance = Application::Instance().instance();
+    const HDC measure = GetDC(handle_);
     for (const desktop::Control* control : desktop::CreationOrder(layout_)) {
         const ControlClass made = ClassOf(*control);
         // Each of the window's own controls starts a group for the arrow
@@ -203,9 +233,11 @@ void Form::MakeControls() {
             control->parent.empty() ||
             (control->kind == desktop::Kind::RadioButton && control->tabOrder == 0);
         const auto id = static_cast<INT_PTR>(kFirstControlId + (control - layout_.controls.data()));
+        const RECT place = PlaceOf(*control);
         const HWND handle = CreateWindowExW(
             made.exStyle, made.name, Wide(Text(*control)).c_str(),
-            WS_CHILD | WS_VISIBLE | made.style | (startsGroup ? WS_GROUP : 0), 0, 0, 0, 0, handle_,
+            WS_CHILD | WS_VISIBLE | made.style | (startsGroup ? WS_GROUP : 0), place.left, place.top,
+            place.right - place.left, place.bottom - place.top, handle_,
             reinterpret_cast<HMENU>(id), instance, nullptr);
         if (handle == nullptr) {
             throw std::runtime_error("cannot create the control " + std::string(control->name));
@@ -213,8 +245,11 @@ void Form::MakeControls() {
         if (control->kind == desktop::Kind::Edit) {
             MakeSingleLineEdit(handle);
         }
+        SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(control->font)), FALSE);
         controls_.push_back({control, handle});
+        FitToText(controls_.back(), measure);
     }
+    ReleaseDC(handle_, measure);
 }
 
 HWND Form::Control(std::string_view name) const {
@@ -257,52 +292,38 @@ void Form::LayOut(UINT dpi, const RECT* suggested) {
     dpi_ = dpi == 0 ? 96 : dpi;
     auto oldFonts = std::move(fonts_);
     fonts_.clear();
-
-    if (suggested != nullptr) {
-        SetWindowPos(handle_, nullptr, suggested->left, suggested->top,
-                     suggested->right - suggested->left, suggested->bottom - suggested->top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-    } else {
-        const desktop::Size framed = desktop::FramedSize(layout_);
-        RECT outer{0, 0, Scale(framed.width, dpi_), Scale(framed.height, dpi_)};
-        AdjustWindowRectExForDpi(&outer, kFormStyle, FALSE, kFormExStyle, dpi_);
-        SetWindowPos(handle_, nullptr, Scale(layout_.screenPosition.x, dpi_),
-                     Scale(layout_.screenPosition.y, dpi_), outer.right - outer.left,
-                     outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT frame = suggested != nullptr ? *suggested : FrameFor(dpi_);
+    SetWindowPos(handle_, nullptr, frame.left, frame.top, frame.right - frame.left,
+                 frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (suggested == nullptr) {
         KeepOnScreen(handle_);
     }
-
+    const HDC measure = GetDC(handle_);
     for (const Made& made : controls_) {
-        const desktop::Control& control = *made.layout;
-        desktop::Point origin;
-        if (!control.parent.empty()) {
-            const desktop::Control* group = desktop::Find(layout_, control.parent);
-            origin = {group->rect.left, group->rect.top};
-        }
-        SetWindowPos(made.handle, nullptr, Scale(origin.x + control.rect.left, dpi_),
-                     Scale(origin.y + control.rect.top, dpi_), Scale(control.rect.width, dpi_),
-                     Scale(control.rect.height, dpi_), SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(made.handle, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(control.font)), FALSE);
-        FitToText(made);
+        const RECT place = PlaceOf(*made.layout);
+        SetWindowPos(made.handle, nullptr, place.left, place.top, place.right - place.left,
+                     place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(made.handle, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(made.layout->font)),
+                     FALSE);
+        FitToText(made, measure);
     }
+    ReleaseDC(handle_, measure);
     for (const auto& [key, font] : oldFonts) {
         DeleteObject(font);
     }
     InvalidateRect(handle_, nullptr, TRUE);
 }
 
-void Form::FitToText(const Made& made) {
+void Form::FitToText(const Made& made, HDC measure) {
     if (made.layout->kind != desktop::Kind::Label) {
         return;
     }
     const std::wstring text = WindowText(made.handle);
-    const HDC dc = GetDC(made.handle);
-    const HGDIOBJ previous = SelectObject(dc, FontFor(made.layout->font));
+    const HGDIOBJ previous = SelectObject(measure, FontFor(made.layout->font));
     RECT extent{0, 0, 0, 0};
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &extent,
+    DrawTextW(measure, text.c_str(), static_cast<int>(text.size()), &extent,
               DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(dc, previous);
-    ReleaseDC(made.handle, dc);
+    SelectObject(measure, previous);
     SetWindowPos(made.handle, nullptr, 0, 0, extent.right, extent.bottom,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -310,7 +331,9 @@ void Form::FitToText(const Made& made) {
 void Form::SetText(HWND control, std::string_view utf8) {
     SetWindowTextW(control, Wide(utf8).c_str());
     if (const Made* made = Find(control)) {
-        FitToText(*made);
+        const HDC measure = GetDC(handle_);
+        FitToText(*made, measure);
+        ReleaseDC(handle_, measure);
     }
 }
 
@@ -322,6 +345,9 @@ void Form::Show(int command) {
 }
 
 void Form::ShowModal() {
+    if (handle_ == nullptr) {
+        Create();
+    }
     Application& application = Application::Instance();
     const HWND active = GetActiveWindow();
     const HWND focus = GetFocus();

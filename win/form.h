@@ -43,9 +43,10 @@ public:
     // to the control that last had it (at first, FocusOnShowing's).
     void Show(int command);
 
-    // Shows the window modally: the program's other windows are disabled
-    // until it closes, and the call returns then; the window is hidden, not
-    // destroyed, and opens again where and as large as it was left.
+    // Shows the window modally, made first if it has not been: the program's
+    // other windows are disabled until it closes, and the call returns then;
+    // the window is hidden, not destroyed, and opens again where and as
+    // large as it was left.
     void ShowModal();
     bool showingModally() const { return modal_; }
 
@@ -88,8 +89,13 @@ private:
     HMENU MakeMenu() const;
     // Places the window and its controls and makes their fonts for `dpi`.
     void LayOut(UINT dpi, const RECT* suggested);
+    // The window's outer rectangle on the screen at `dpi`.
+    RECT FrameFor(UINT dpi) const;
+    // A control's rectangle in the window's client area at the window's DPI.
+    RECT PlaceOf(const desktop::Control& control) const;
     HFONT FontFor(const desktop::Font& font);
-    void FitToText(const Made& made);
+    // A label's size made its text's, measured on `measure`.
+    void FitToText(const Made& made, HDC measure);
     const Made* Find(HWND control) const;
     void PressFocusedButton();
 

@@ -4,12 +4,20 @@
 
 #include <string>
 
+#include "win/system_function.h"
 #include "win/text.h"
 
 namespace win {
 namespace {
 
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
+
+// The strings a screen reader is given, made by OLE Automation's allocator.
+BSTR AllocatedString(std::wstring_view text) {
+    static const auto allocate =
+        SystemFunction<decltype(SysAllocStringLen)>(L"oleaut32.dll", "SysAllocStringLen");
+    return allocate != nullptr ? allocate(text.data(), static_cast<UINT>(text.size())) : nullptr;
+}
 
 // The standard accessible object of the window, with the answers of a link.
 class LinkAccessible : public IAccessible {
@@ -67,7 +75,7 @@ public:
             return E_POINTER;
         }
         const std::wstring text = WindowText(link_);
-        *name = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+        *name = AllocatedString(text);
         return *name != nullptr ? S_OK : E_OUTOFMEMORY;
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
@@ -95,7 +103,7 @@ public:
         if (action == nullptr) {
             return E_POINTER;
         }
-        *action = SysAllocString(L"Jump");  // what Windows calls a link's action
+        *action = AllocatedString(L"Jump");  // what Windows calls a link's action
         return *action != nullptr ? S_OK : E_OUTOFMEMORY;
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
@@ -171,14 +179,19 @@ LRESULT LinkAccessibleObject(HWND link, WPARAM wParam, LPARAM lParam) {
     if (static_cast<LONG>(lParam) != static_cast<LONG>(OBJID_CLIENT)) {
         return 0;
     }
+    static const auto standardObject = SystemFunction<decltype(CreateStdAccessibleObject)>(
+        L"oleacc.dll", "CreateStdAccessibleObject");
+    static const auto resultFromObject =
+        SystemFunction<decltype(LresultFromObject)>(L"oleacc.dll", "LresultFromObject");
     IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(link, OBJID_CLIENT, __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(&standard))) ||
+    if (standardObject == nullptr || resultFromObject == nullptr ||
+        FAILED(standardObject(link, OBJID_CLIENT, __uuidof(IAccessible),
+                              reinterpret_cast<void**>(&standard))) ||
         standard == nullptr) {
         return 0;
     }
     auto* accessible = new LinkAccessible(link, standard);
-    const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, accessible);
+    const LRESULT result = resultFromObject(__uuidof(IAccessible), wParam, accessible);
     accessible->Release();  // the result holds its own reference
     return result > 0 ? result : 0;
 }

@@ -38,11 +38,11 @@ int Start(HINSTANCE instance) {
         // 4. The main window (its creation sets the unit label), hidden.
         win::TForm1 form1;
         form1.Create();
-        // 5-6. The About and Help windows, hidden; the menu shows them modally.
+        // 5-6. The About and Help windows; the menu shows them modally. Their
+        // windows are made the first time they open: the user sees them no
+        // sooner, and the start makes only what it shows.
         win::TForm3 form3;
-        form3.Create();
         win::TForm4 form4;
-        form4.Create();
         form1.UseDialogs(&form3, &form4);
 
         // 7. Run: show the main window and dispatch messages until it closes.

@@ -224,9 +224,6 @@ public:
         WaitFor("the application's window", [this] {
             return (application_ = TopLevel(L"TL494Application", nullptr)) != nullptr;
         });
-        WaitFor("About and Help to be made", [this] {
-            return Form(L"Form3") != nullptr && Form(L"Справка") != nullptr;
-        });
         current = this;
     }
     ~Program() {
@@ -275,6 +272,17 @@ public:
     }
     void ExpectFocus(HWND control, const std::string& name) const {
         WaitFor("the focus on " + name, [&] { return Focus() == control; });
+    }
+
+    // About ("N3") or Help ("N4") opened from the menu and closed again.
+    void OpenAndClose(std::string_view entry) const {
+        const auto window = [&] { return entry == "N3" ? about() : help(); };
+        Menu(entry);
+        WaitFor(std::string(entry) + "'s window to open",
+                [&] { return IsWindowVisible(window()) != 0; });
+        PostMessageW(window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        WaitFor(std::string(entry) + "'s window to close",
+                [&] { return IsWindowVisible(window()) == 0; });
     }
 
     // A click on a button (posted: it may open a modal window).
@@ -695,30 +703,32 @@ void ModalWindows(const Setting& setting) {
     };
     for (const Modal modal : {Modal{"N3", kForm3}, Modal{"N4", kForm4}}) {
         const std::string name(modal.layout.name);
-        const HWND window = modal.layout.name == kForm3.name ? program.about() : program.help();
+        const auto window = [&] {
+            return modal.layout.name == kForm3.name ? program.about() : program.help();
+        };
         RECT moved{};
         for (int opening = 0; opening < 2; ++opening) {
             program.Menu(modal.entry);
-            WaitFor(name + " to open", [&] { return IsWindowVisible(window) != 0; });
+            WaitFor(name + " to open", [&] { return IsWindowVisible(window()) != 0; });
             WaitFor("the calculator to be disabled while " + name + " is open",
                     [&] { return IsWindowEnabled(program.form1()) == 0; });
             const HWND close = program.Control(modal.layout, "Button1");
             program.ExpectFocus(close, "Закрыть in " + name);
             if (opening == 0) {
-                GetWindowRect(window, &moved);
+                GetWindowRect(window(), &moved);
                 OffsetRect(&moved, 37, 23);
                 moved.right += 11;
                 moved.bottom += 7;
-                SetWindowPos(window, nullptr, moved.left, moved.top, moved.right - moved.left,
+                SetWindowPos(window(), nullptr, moved.left, moved.top, moved.right - moved.left,
                              moved.bottom - moved.top, SWP_NOZORDER | SWP_NOACTIVATE);
                 PressKey(close, VK_RETURN);
             } else {
                 RECT now{};
-                GetWindowRect(window, &now);
+                GetWindowRect(window(), &now);
                 Expect(EqualRect(&now, &moved) != 0, name + " did not open where it was left");
-                PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+                PostMessageW(window(), WM_SYSCOMMAND, SC_CLOSE, 0);
             }
-            WaitFor(name + " to close", [&] { return IsWindowVisible(window) == 0; });
+            WaitFor(name + " to close", [&] { return IsWindowVisible(window()) == 0; });
             WaitFor("the calculator to be enabled again",
                     [&] { return IsWindowEnabled(program.form1()) != 0; });
             program.ExpectFocus(program["Edit1"], "R = after " + name);
@@ -851,6 +861,8 @@ void ApplicationAndExit(const Setting& setting) {
         Expect(IsWindowVisible(program.application()) != 0 &&
                    GetWindow(program.application(), GW_OWNER) == nullptr,
                "the application's window does not stand on the taskbar");
+        program.OpenAndClose("N3");
+        program.OpenAndClose("N4");
         for (const HWND form : {program.form1(), program.about(), program.help()}) {
             Expect(GetWindow(form, GW_OWNER) == program.application(),
                    "a window is not owned by the application");
@@ -955,10 +967,8 @@ void ErrorBoxCopy(const Setting& setting) {
 // scaled by the window's DPI; the window's framed size too; nothing cut.
 void Layout(const Setting& setting) {
     const Program program(setting.Exe(), "en_US.UTF-8");
-    program.Menu("N3");
-    WaitFor("About to open", [&] { return IsWindowVisible(program.about()) != 0; });
-    PostMessageW(program.about(), WM_SYSCOMMAND, SC_CLOSE, 0);
-    WaitFor("About to close", [&] { return IsWindowVisible(program.about()) == 0; });
+    program.OpenAndClose("N3");
+    program.OpenAndClose("N4");
     for (const desktop::Window* layout : desktop::kWindows) {
         const HWND window = layout == &kForm1 ? program.form1()
                             : layout == &kForm3 ? program.about()
@@ -1062,6 +1072,7 @@ void Accessibility(const Setting& setting) {
         object->Release();
         Expect(read == label, std::string(edit) + "'s accessible name is " + Shown(read));
     }
+    program.OpenAndClose("N4");
     IAccessible* link = accessible(program.Control(kForm4, "Label4"));
     VARIANT role{};
     link->get_accRole(self, &role);
