@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the calculation at
 # -O3, under AddressSanitizer and UndefinedBehaviorSanitizer, with clang and a
-# fixed time of fuzzing, cross-built for
-# 64-bit Windows (under Wine), and for WebAssembly (under Node) with the
+# fixed time of fuzzing; the Windows programs and their packages cross-built
+# for 64-bit and 32-bit Windows and tested under Wine (the calculator driven
+# in Xvfb, tl494-calc.exe, the installer); for WebAssembly (under Node) with the
 # browser edition's tests in headless chromium; the whole program at -O2 with
 # warnings as errors; then the whole program cross-built for 64-bit ARM, its
 # tests and its package's programs run under qemu-user, its window compared
@@ -31,7 +32,7 @@ installs=$(mktemp)
 trap 'rm -f "$installs"' EXIT
 bash tools/setup.sh arm64 web >"$installs" 2>&1 &
 installer=$!
-run_presets o3 asan fuzz windows
+run_presets o3 asan fuzz windows windows32
 status=0
 wait "$installer" || status=$?
 cat "$installs"
