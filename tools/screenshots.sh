@@ -6,8 +6,26 @@
 # scale 1 and, for high-resolution screens, 1.5 and 2 (QT_SCALE_FACTOR;
 # "-1.5x" and "-2x" in their names).
 # Usage: tools/screenshots.sh [BUILD-FOLDER]   (default build/ci)
+#
+# With --windows [BUILD-FOLDER] (default build/windows), the Windows
+# program's instead: the calculator with a result, About, Help and an error
+# box, each with Wine's frame on its virtual desktop at 96 dpi, taken by the
+# test driver (tests/win/driver.cpp) into docs/windows-*.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [[ "${1:-}" == --windows ]]; then
+    build=$(readlink -f "${2:-build/windows}")
+    command -v convert >/dev/null ||
+        { echo "screenshots: ImageMagick's convert is needed (bash tools/setup.sh docs)" >&2; exit 1; }
+    driven=$build/tests/win/driven
+    rm -rf "$driven/shots"
+    LOCALE=ru_RU.UTF-8 bash tests/win/gui_test.sh "$build" /usr/lib/wine/wine64 "$driven" screenshots
+    for shot in "$driven"/shots/*.bmp; do
+        convert "$shot" "docs/windows-$(basename "$shot" .bmp).png"
+        echo "screenshots: docs/windows-$(basename "$shot" .bmp).png"
+    done
+    exit 0
+fi
 exe=$(readlink -f "${1:-build/ci}/app/tl494")
 command -v import >/dev/null ||
     { echo "screenshots: ImageMagick's import is needed (bash tools/setup.sh docs)" >&2; exit 1; }

@@ -315,7 +315,7 @@ void Form::LayOut(UINT dpi, const RECT* suggested) {
 }
 
 void Form::FitToText(const Made& made, HDC measure) {
-    if (made.layout->kind != desktop::Kind::Label) {
+    if (made.layout->kind != desktop::Kind::Label && made.layout->kind != desktop::Kind::Link) {
         return;
     }
     const std::wstring text = WindowText(made.handle);

@@ -1024,7 +1024,7 @@ void Layout(const Setting& setting) {
             Expect(at.left == scale(origin.x + control.rect.left) &&
                        at.top == scale(origin.y + control.rect.top),
                    what + " is at " + std::to_string(at.left) + ", " + std::to_string(at.top));
-            if (control.kind == desktop::Kind::Label) {
+            if (control.kind == desktop::Kind::Label || control.kind == desktop::Kind::Link) {
                 // Sized to its text: as tall as its font, inside the window.
                 const int height = at.bottom - at.top;
                 const int font = scale(-control.font.height);
@@ -1170,6 +1170,77 @@ void CommandLine(const Setting& setting) {
     Expect(shown == Wide(expected), "on a console: " + Shown(shown));
 }
 
+// A window as it is on the screen (its frame too), written as a 24-bit BMP.
+void SaveShot(HWND window, const std::wstring& file) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    const HDC screen = GetDC(nullptr);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    const HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+    SelectObject(memory, previous);
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof header;
+    header.biWidth = width;
+    header.biHeight = height;
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    const int stride = (width * 3 + 3) & ~3;
+    std::vector<char> pixels(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));
+    GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), pixels.data(),
+              reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    BITMAPFILEHEADER fileHeader{};
+    fileHeader.bfType = 0x4D42;
+    fileHeader.bfOffBits = sizeof fileHeader + sizeof header;
+    fileHeader.bfSize = fileHeader.bfOffBits + static_cast<DWORD>(pixels.size());
+    FILE* out = _wfopen(file.c_str(), L"wb");
+    Expect(out != nullptr, "cannot write " + Utf8(file));
+    fwrite(&fileHeader, sizeof fileHeader, 1, out);
+    fwrite(&header, sizeof header, 1, out);
+    fwrite(pixels.data(), 1, pixels.size(), out);
+    fclose(out);
+}
+
+// Not a check: the screenshots of the documentation, into FOLDER\shots: the
+// calculator with a result, About, Help, and an error box.
+void Screenshots(const Setting& setting) {
+    const std::wstring shots = setting.folder + L"\\shots";
+    CreateDirectoryW(shots.c_str(), nullptr);
+    const Program program(setting.Exe(), "ru_RU.UTF-8");
+    program.ChooseUnit(1);
+    program.Calculate(L"4,7", L"10");
+    ExpectText(program["Edit3"], L"23404,2553191489", "the result");
+    PostMessageW(program["Edit1"], WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 5));
+    PostMessageW(program["Edit1"], WM_LBUTTONUP, 0, MAKELPARAM(40, 5));
+    Sleep(500);  // the caret's paint
+    SaveShot(program.form1(), shots + L"\\main-window.bmp");
+    for (const auto& [entry, file] : {std::pair{"N3", L"about-window.bmp"},
+                                      std::pair{"N4", L"help-window.bmp"}}) {
+        const auto window = [&, entry = std::string(entry)] {
+            return entry == "N3" ? program.about() : program.help();
+        };
+        program.Menu(entry);
+        WaitFor("the window of " + std::string(entry), [&] { return IsWindowVisible(window()) != 0; });
+        Sleep(500);
+        SaveShot(window(), shots + L"\\" + file);
+        PostMessageW(window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        WaitFor("the window to close", [&] { return IsWindowVisible(window()) == 0; });
+    }
+    // A quote's isolating marks (U+2068, U+2069) are drawn as boxes by Wine,
+    // which Windows does not: the box shows an error without one.
+    program.Calculate(L"0", L"10");
+    const HWND box = program.WaitForBox();
+    Sleep(500);
+    SaveShot(box, shots + L"\\error-box.bmp");
+    program.CloseBox();
+}
+
 struct Check {
     std::function<void(const Setting&)> run;
     const char* locale;  // the one the driver must run in
@@ -1194,6 +1265,7 @@ const std::map<std::string, Check>& Checks() {
         {"layout", {Layout, "en_US"}},
         {"accessibility", {Accessibility, "en_US"}},
         {"command-line", {CommandLine, "en_US"}},
+        {"screenshots", {Screenshots, "ru_RU"}},
     };
     return checks;
 }
@@ -1221,7 +1293,7 @@ int wmain(int argc, wchar_t** argv) {
         const std::string name = Utf8(argv[i]);
         if (name == "all") {
             for (const auto& [check, what] : Checks()) {
-                if (what.locale == DriverLocale()) {
+                if (what.locale == DriverLocale() && check != "screenshots") {
                     wanted.push_back(check);
                 }
             }
