@@ -8,6 +8,7 @@
 #include "app/dispatch.h"
 #include "app/focus_return.h"
 #include "app/screen_placement.h"
+#include "desktop/unit_choice.h"
 #include "ui/fit_labels.h"
 #include "ui_Unit1.h"
 
@@ -17,19 +18,17 @@ namespace {
 // layout has it (pixels at 96 per inch).
 constexpr QPoint kScreenPosition(193, 221);
 
-// The unit choice: each radio button and the capacitance unit it stands for,
-// in the order in which the calculation looks for the checked one, with the
-// unit's proper symbol, which a screen reader says for the capacitance box
-// (the label beside the box shows the layout's own spelling).
-struct UnitChoice {
+// The unit buttons of desktop::kUnitChoices, in its order, with the unit's
+// proper symbol, which a screen reader says for the capacitance box (the
+// label beside the box shows the layout's own spelling).
+struct UnitButton {
     UnitRadioButton* Ui::TForm1::*radio;
-    calc::CapacitanceUnit unit;
     const char* spoken;
 };
-constexpr std::array<UnitChoice, 3> kUnitChoices = {{
-    {&Ui::TForm1::RadioButton1, calc::CapacitanceUnit::Microfarads, "мкФ"},
-    {&Ui::TForm1::RadioButton2, calc::CapacitanceUnit::Nanofarads, "нФ"},
-    {&Ui::TForm1::RadioButton3, calc::CapacitanceUnit::Picofarads, "пФ"},
+constexpr std::array<UnitButton, desktop::kUnitChoices.size()> kUnitButtons = {{
+    {&Ui::TForm1::RadioButton1, "мкФ"},
+    {&Ui::TForm1::RadioButton2, "нФ"},
+    {&Ui::TForm1::RadioButton3, "пФ"},
 }};
 
 QString ToQString(std::string_view text) {
@@ -47,8 +46,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     using Handler = void (TForm1::*)();
     const std::array<Handler, 3> unitHandlers = {
         &TForm1::RadioButton1Click, &TForm1::RadioButton2Click, &TForm1::RadioButton3Click};
-    for (std::size_t i = 0; i < kUnitChoices.size(); ++i) {
-        app::ConnectHandler((*ui).*kUnitChoices[i].radio, &QRadioButton::toggled, this,
+    for (std::size_t i = 0; i < kUnitButtons.size(); ++i) {
+        app::ConnectHandler((*ui).*kUnitButtons[i].radio, &QRadioButton::toggled, this,
                             [this, handler = unitHandlers[i]](bool checked) {
                                 UpdateRadioTabStops();
                                 if (checked) {
@@ -75,23 +74,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
-    // The last buttons first, as the layout's creation handler tests them;
-    // with none checked the label is that of microfarads.
-    calc::CapacitanceUnit unit = kUnitChoices.front().unit;
-    for (auto choice = kUnitChoices.rbegin(); choice != kUnitChoices.rend() - 1; ++choice) {
-        if (((*ui).*choice->radio)->isChecked()) {
-            unit = choice->unit;
-            break;
-        }
-    }
-    SetUnitLabel(unit);
+    SetUnitLabel(desktop::UnitAtCreation([this](std::string_view radio) { return Checked(radio); }));
 }
 
-void TForm1::RadioButton1Click() { SetUnitLabel(kUnitChoices[0].unit); }
+void TForm1::RadioButton1Click() { SetUnitLabel(desktop::kUnitChoices[0].unit); }
 
-void TForm1::RadioButton2Click() { SetUnitLabel(kUnitChoices[1].unit); }
+void TForm1::RadioButton2Click() { SetUnitLabel(desktop::kUnitChoices[1].unit); }
 
-void TForm1::RadioButton3Click() { SetUnitLabel(kUnitChoices[2].unit); }
+void TForm1::RadioButton3Click() { SetUnitLabel(desktop::kUnitChoices[2].unit); }
 
 void TForm1::Button1Click() {
     const auto unit = CheckedUnit();
@@ -122,21 +112,25 @@ void TForm1::ShowModally(QDialog* dialog) {
     }
 }
 
-std::optional<calc::CapacitanceUnit> TForm1::CheckedUnit() const {
-    for (const UnitChoice& choice : kUnitChoices) {
-        if (((*ui).*choice.radio)->isChecked()) {
-            return choice.unit;
+bool TForm1::Checked(std::string_view radio) const {
+    for (std::size_t i = 0; i < kUnitButtons.size(); ++i) {
+        if (desktop::kUnitChoices[i].radio == radio) {
+            return ((*ui).*kUnitButtons[i].radio)->isChecked();
         }
     }
-    return std::nullopt;
+    return false;
+}
+
+std::optional<calc::CapacitanceUnit> TForm1::CheckedUnit() const {
+    return desktop::CheckedUnit([this](std::string_view radio) { return Checked(radio); });
 }
 
 void TForm1::SetUnitLabel(calc::CapacitanceUnit unit) {
     ui->Label5->setText(ToQString(calc::UnitSuffix(unit)));
     ui->Label5->adjustSize();
-    for (const UnitChoice& choice : kUnitChoices) {
-        if (choice.unit == unit) {
-            ui->Edit2->setAccessibleDescription(QString::fromUtf8(choice.spoken));
+    for (std::size_t i = 0; i < kUnitButtons.size(); ++i) {
+        if (desktop::kUnitChoices[i].unit == unit) {
+            ui->Edit2->setAccessibleDescription(QString::fromUtf8(kUnitButtons[i].spoken));
         }
     }
 }
@@ -146,9 +140,9 @@ void TForm1::UpdateRadioTabStops() {
     // none is checked the first one is, so that the keyboard can reach the
     // choice (Space checks it, the arrow keys move between the units).
     const bool noneChecked = !CheckedUnit().has_value();
-    for (const UnitChoice& choice : kUnitChoices) {
-        QRadioButton* radio = (*ui).*choice.radio;
-        const bool tabStop = radio->isChecked() || (noneChecked && &choice == &kUnitChoices[0]);
+    for (const UnitButton& button : kUnitButtons) {
+        QRadioButton* radio = (*ui).*button.radio;
+        const bool tabStop = radio->isChecked() || (noneChecked && &button == &kUnitButtons[0]);
         radio->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     }
 }

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "calc/calc.h"
 
@@ -37,6 +38,8 @@ private:
     void N4Click();
     void N5Click();
 
+    // Whether the unit button named `radio` is checked.
+    bool Checked(std::string_view radio) const;
     std::optional<calc::CapacitanceUnit> CheckedUnit() const;
     // The unit label, and the unit a screen reader says for the capacitance.
     void SetUnitLabel(calc::CapacitanceUnit unit);

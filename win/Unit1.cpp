@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "desktop/unit_choice.h"
 #include "win/Unit3.h"
 #include "win/Unit4.h"
 #include "win/application.h"
@@ -11,18 +12,6 @@
 
 namespace win {
 namespace {
-
-// The unit choice: each radio button and the capacitance unit it stands for,
-// in the order in which the calculation looks for the checked one.
-struct UnitChoice {
-    std::string_view radio;
-    calc::CapacitanceUnit unit;
-};
-constexpr std::array<UnitChoice, 3> kUnitChoices = {{
-    {"RadioButton1", calc::CapacitanceUnit::Microfarads},
-    {"RadioButton2", calc::CapacitanceUnit::Nanofarads},
-    {"RadioButton3", calc::CapacitanceUnit::Picofarads},
-}};
 
 bool Checked(HWND radio) { return SendMessageW(radio, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
@@ -42,23 +31,16 @@ void TForm1::OnCreated() {
 }
 
 void TForm1::FormCreate() {
-    // The last buttons first, as the layout's creation handler tests them;
-    // with none checked the label is that of microfarads.
-    calc::CapacitanceUnit unit = kUnitChoices.front().unit;
-    for (auto choice = kUnitChoices.rbegin(); choice != kUnitChoices.rend() - 1; ++choice) {
-        if (Checked(Control(choice->radio))) {
-            unit = choice->unit;
-            break;
-        }
-    }
-    SetUnitLabel(unit);
+    SetUnitLabel(desktop::UnitAtCreation([this](std::string_view radio) {
+        return Checked(Control(radio));
+    }));
 }
 
-void TForm1::RadioButton1Click() { SetUnitLabel(kUnitChoices[0].unit); }
+void TForm1::RadioButton1Click() { SetUnitLabel(desktop::kUnitChoices[0].unit); }
 
-void TForm1::RadioButton2Click() { SetUnitLabel(kUnitChoices[1].unit); }
+void TForm1::RadioButton2Click() { SetUnitLabel(desktop::kUnitChoices[1].unit); }
 
-void TForm1::RadioButton3Click() { SetUnitLabel(kUnitChoices[2].unit); }
+void TForm1::RadioButton3Click() { SetUnitLabel(desktop::kUnitChoices[2].unit); }
 
 void TForm1::Button1Click() {
     const auto unit = CheckedUnit();
@@ -107,8 +89,8 @@ void TForm1::OnCommand(const desktop::Control* control, int id, int notification
         Button1Click();
         return;
     }
-    for (std::size_t i = 0; i < kUnitChoices.size(); ++i) {
-        if (control->name != kUnitChoices[i].radio) {
+    for (std::size_t i = 0; i < desktop::kUnitChoices.size(); ++i) {
+        if (control->name != desktop::kUnitChoices[i].radio) {
             continue;
         }
         // A click or Space checks the button; so does reaching it with the
@@ -121,18 +103,13 @@ void TForm1::OnCommand(const desktop::Control* control, int id, int notification
 }
 
 std::optional<calc::CapacitanceUnit> TForm1::CheckedUnit() const {
-    for (const UnitChoice& choice : kUnitChoices) {
-        if (Checked(Control(choice.radio))) {
-            return choice.unit;
-        }
-    }
-    return std::nullopt;
+    return desktop::CheckedUnit([this](std::string_view radio) { return Checked(Control(radio)); });
 }
 
 void TForm1::CheckUnit(std::size_t index) {
-    const bool changed = !Checked(Control(kUnitChoices[index].radio));
-    for (std::size_t i = 0; i < kUnitChoices.size(); ++i) {
-        SendMessageW(Control(kUnitChoices[i].radio), BM_SETCHECK, i == index ? BST_CHECKED : BST_UNCHECKED,
+    const bool changed = !Checked(Control(desktop::kUnitChoices[index].radio));
+    for (std::size_t i = 0; i < desktop::kUnitChoices.size(); ++i) {
+        SendMessageW(Control(desktop::kUnitChoices[i].radio), BM_SETCHECK, i == index ? BST_CHECKED : BST_UNCHECKED,
                      0);
     }
     UpdateRadioTabStops();
@@ -154,9 +131,9 @@ void TForm1::UpdateRadioTabStops() {
     // none is checked the first one is, so that the keyboard can reach the
     // choice (Space checks it, the arrow keys move between the units).
     const bool noneChecked = !CheckedUnit().has_value();
-    for (const UnitChoice& choice : kUnitChoices) {
+    for (const desktop::UnitChoice& choice : desktop::kUnitChoices) {
         const HWND radio = Control(choice.radio);
-        const bool tabStop = Checked(radio) || (noneChecked && &choice == &kUnitChoices[0]);
+        const bool tabStop = Checked(radio) || (noneChecked && &choice == &desktop::kUnitChoices[0]);
         const LONG_PTR style = GetWindowLongPtrW(radio, GWL_STYLE);
         SetWindowLongPtrW(radio, GWL_STYLE, tabStop ? style | WS_TABSTOP : style & ~WS_TABSTOP);
     }

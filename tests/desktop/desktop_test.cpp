@@ -15,6 +15,7 @@
 #include "desktop/error_report.h"
 #include "desktop/layout.h"
 #include "desktop/paste.h"
+#include "desktop/unit_choice.h"
 
 namespace {
 
@@ -158,6 +159,40 @@ TEST(ErrorReport, GivesEveryOtherErrorItsMessage) {
         desktop::ReportOf(std::make_exception_ptr(calc::CalcError::InvalidNumber("\xFF" "1")));
     EXPECT_EQ(bad.message, u"'\uFFFD1' is not a valid floating point value");
     EXPECT_EQ(bad.quotedLength, 2u);
+}
+
+TEST(UnitChoice, TheCalculationAndTheCreationLookInTheirOwnOrders) {
+    using calc::CapacitanceUnit;
+    struct Case {
+        std::vector<std::string_view> checked;
+        std::optional<CapacitanceUnit> calculated;
+        CapacitanceUnit atCreation;
+    };
+    // More than one checked cannot happen in the window; the orders decide it
+    // all the same: RadioButton1 first for the calculation, RadioButton3
+    // first (then 2, else microfarads) when the window is made.
+    const Case cases[] = {
+        {{}, std::nullopt, CapacitanceUnit::Microfarads},
+        {{"RadioButton1"}, CapacitanceUnit::Microfarads, CapacitanceUnit::Microfarads},
+        {{"RadioButton2"}, CapacitanceUnit::Nanofarads, CapacitanceUnit::Nanofarads},
+        {{"RadioButton3"}, CapacitanceUnit::Picofarads, CapacitanceUnit::Picofarads},
+        {{"RadioButton1", "RadioButton3"}, CapacitanceUnit::Microfarads, CapacitanceUnit::Picofarads},
+        {{"RadioButton2", "RadioButton3"}, CapacitanceUnit::Nanofarads, CapacitanceUnit::Picofarads},
+        {{"RadioButton1", "RadioButton2"}, CapacitanceUnit::Microfarads, CapacitanceUnit::Nanofarads},
+    };
+    for (const Case& c : cases) {
+        const auto isChecked = [&c](std::string_view radio) {
+            return std::find(c.checked.begin(), c.checked.end(), radio) != c.checked.end();
+        };
+        EXPECT_EQ(desktop::CheckedUnit(isChecked), c.calculated) << c.checked.size();
+        EXPECT_EQ(desktop::UnitAtCreation(isChecked), c.atCreation) << c.checked.size();
+    }
+    // Each button is one of the layout's radio buttons.
+    for (const desktop::UnitChoice& choice : desktop::kUnitChoices) {
+        const desktop::Control* radio = desktop::Find(desktop::kForm1, choice.radio);
+        ASSERT_NE(radio, nullptr);
+        EXPECT_EQ(radio->kind, desktop::Kind::RadioButton);
+    }
 }
 
 std::vector<std::string_view> Names(const std::vector<const desktop::Control*>& controls) {
