@@ -645,7 +645,8 @@ void UnitChoice(const Setting& setting) {
 
 // The keyboard alone: the focus in R at the start; Tab visits R, C, F,
 // "Рассчитать" and one unit (reaching it checks nothing); Space checks a
-// unit and the arrows move between them; Enter in a box does not calculate.
+// unit and the arrows move between them; Enter in a box does not calculate,
+// Space or Enter on "Рассчитать" does.
 void Keyboard(const Setting& setting) {
     const Program program(setting.Exe(), "en_US.UTF-8");
     program.ExpectFocus(program["Edit1"], "R = at the start");
@@ -686,14 +687,18 @@ void Keyboard(const Setting& setting) {
     program.ExpectFocus(program["Button1"], "Рассчитать");
     PressKey(program["Button1"], VK_SPACE);
     ExpectText(program["Edit3"], L"11000000", "F after Space on Рассчитать");
+    // Enter on the focused button presses it too, as on any Windows button.
+    SetTextOf(program["Edit3"], L"");
+    PressKey(program["Button1"], VK_RETURN);
+    ExpectText(program["Edit3"], L"11000000", "F after Enter on Рассчитать");
     PressKey(program["Button1"], VK_TAB);
     program.ExpectFocus(program["RadioButton3"], "the checked unit");
 }
 
 // About and Help open modally from the menu, the calculator disabled until
-// they close; each opens with the focus on "Закрыть", closes with Enter or its
-// close box, and opens again where and as large as it was left; the focus
-// returns where it was.
+// they close; each opens with the focus on "Закрыть", closes with Enter, its
+// close box or Escape, and opens again where and as large as it was left;
+// the focus returns where it was.
 void ModalWindows(const Setting& setting) {
     const Program program(setting.Exe(), "en_US.UTF-8");
     program.ExpectFocus(program["Edit1"], "R = at the start");
@@ -707,7 +712,8 @@ void ModalWindows(const Setting& setting) {
             return modal.layout.name == kForm3.name ? program.about() : program.help();
         };
         RECT moved{};
-        for (int opening = 0; opening < 2; ++opening) {
+        // Closed by Enter on "Закрыть", by the close box, by Escape.
+        for (int opening = 0; opening < 3; ++opening) {
             program.Menu(modal.entry);
             WaitFor(name + " to open", [&] { return IsWindowVisible(window()) != 0; });
             WaitFor("the calculator to be disabled while " + name + " is open",
@@ -722,11 +728,13 @@ void ModalWindows(const Setting& setting) {
                 SetWindowPos(window(), nullptr, moved.left, moved.top, moved.right - moved.left,
                              moved.bottom - moved.top, SWP_NOZORDER | SWP_NOACTIVATE);
                 PressKey(close, VK_RETURN);
-            } else {
+            } else if (opening == 1) {
                 RECT now{};
                 GetWindowRect(window(), &now);
                 Expect(EqualRect(&now, &moved) != 0, name + " did not open where it was left");
                 PostMessageW(window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+            } else {
+                PressKey(close, VK_ESCAPE);
             }
             WaitFor(name + " to close", [&] { return IsWindowVisible(window()) == 0; });
             WaitFor("the calculator to be enabled again",

@@ -12,23 +12,13 @@ folder=$(readlink -f "$3")
 shift 3
 checks=("$@")
 [[ ${#checks[@]} -gt 0 ]] || checks=(all)
-here=$(dirname "$(readlink -f "$0")")
-source "$here/../support/xvfb.sh"
-source "$here/wine.sh"
-
-work=$(mktemp -d)
-cleanup() {
-    stop_prefix
-    [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$(readlink -f "$0")")/wine.sh"
 
 prefix=$build/wine-gui
 make_locales "$build/locales"
 export WINEPREFIX=$prefix
 [[ -d "$prefix" ]] && stop_prefix  # programs left by a run that was cut off
-start_xvfb "$work/xvfb.log"
+begin_session
 
 # The mail program of Wine's settings: records what it was asked to open.
 mailer=$work/mailer

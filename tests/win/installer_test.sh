@@ -14,17 +14,8 @@ set -euo pipefail
 build=$(readlink -f "$1")
 export WINE=$2
 driven=$(readlink -f "$3")
-here=$(dirname "$(readlink -f "$0")")
-source "$here/../support/xvfb.sh"
-source "$here/wine.sh"
-
-work=$(mktemp -d)
-cleanup() {
-    stop_prefix
-    [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$(readlink -f "$0")")/wine.sh"
+begin_session
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -48,9 +39,7 @@ export HOME=$work/home
 mkdir -p "$HOME"
 make_locales "$build/locales"
 export LC_ALL=en_US.UTF-8 2>/dev/null  # bash itself has not these locales
-rm -rf "$work/prefix"
 make_prefix "$work/prefix" 96
-start_xvfb "$work/xvfb.log"
 folder="$WINEPREFIX/drive_c/$programs/TL494"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/TL494/TL494.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\TL494'

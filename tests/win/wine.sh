@@ -18,7 +18,13 @@
 #                generates ru_RU.UTF-8 and en_US.UTF-8 into FOLDER (the
 #                machine has neither) and exports LOCPATH
 #   stop_prefix  ends the prefix's wineserver and every program in it
+#   begin_session
+#                a folder of the run's own ($work) and an Xvfb of its own
+#                (tests/support/xvfb.sh); when the script exits, the prefix's
+#                programs stopped (before the X server they are shown on),
+#                the X server stopped and the folder removed
 set -o pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 : "${WINE:=/usr/lib/wine/wine64}"
@@ -84,4 +90,16 @@ make_locales() {
 stop_prefix() {
     "$WINESERVER" -k 2>/dev/null || true
     "$WINESERVER" -w 2>/dev/null || true
+}
+
+begin_session() {
+    work=$(mktemp -d)
+    trap end_session EXIT
+    start_xvfb "$work/xvfb.log"
+}
+
+end_session() {
+    [[ -n "${WINEPREFIX:-}" ]] && stop_prefix
+    [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null
+    rm -rf "$work"
 }

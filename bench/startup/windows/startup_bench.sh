@@ -14,15 +14,12 @@ case $(sed -n 's/^CMAKE_SIZEOF_VOID_P:INTERNAL=//p' "$build/CMakeCache.txt") in
     4) export WINE=/usr/lib/wine/wine ;;
     *) export WINE=/usr/lib/wine/wine64 ;;
 esac
-source "$here/../../../tests/support/xvfb.sh"
 source "$here/../../../tests/win/wine.sh"
-work=$(mktemp -d)
-trap 'stop_prefix; kill "${XVFB_PID:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 make_locales "$build/locales"
 export LC_ALL=ru_RU.UTF-8 2>/dev/null  # bash itself has not this locale
 export WINEPREFIX=$build/wine-bench
 [[ -d "$WINEPREFIX" ]] && stop_prefix
-start_xvfb "$work/xvfb.log"
+begin_session
 make_prefix "$WINEPREFIX" 96
 echo "tl494.exe: $(stat -c %s "$build/win/tl494.exe") bytes as built; stripped:" \
      "$("$(sed -n 's/^CMAKE_STRIP:FILEPATH=//p' "$build/CMakeCache.txt")" -o "$work/s.exe" \
