@@ -22,6 +22,16 @@ if [[ "${1:-}" == "--web" ]]; then
     exec node bench/web/lighthouse.mjs "${3:-3}"
 fi
 
+# --windows: the Windows calculator's start-up under Wine instead
+# (bench/startup/windows/startup_bench.sh) against an empty Win32 window and
+# its own window made by the least code; ROUNDS may follow (default 41).
+if [[ "${1:-}" == "--windows" ]]; then
+    bash tools/setup.sh build test cross
+    cmake --preset windows >/dev/null
+    cmake --build --preset windows -j "$(nproc)" --target tl494 main_window_in_code minimal_window startup_probe
+    exec bash bench/startup/windows/startup_bench.sh build/windows "${2:-41}"
+fi
+
 bash tools/setup.sh build run bench
 
 cmake --preset bench >/dev/null
