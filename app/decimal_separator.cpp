@@ -10,8 +10,9 @@ namespace app {
 
 void RefreshDecimalSeparator() {
     const QString symbol = QLocale::system().decimalPoint();
-    calc::NumberFormatSettings::setDecimalSeparator(desktop::DecimalSeparatorOf(
-        {reinterpret_cast<const char16_t*>(symbol.utf16()), static_cast<std::size_t>(symbol.size())}));
+    calc::NumberFormatSettings::setDecimalSeparator(
+        desktop::DecimalSeparatorOf({reinterpret_cast<const char16_t*>(symbol.utf16()),
+                                     static_cast<std::size_t>(symbol.size())}));
 }
 
 }  // namespace app

@@ -35,8 +35,8 @@ bool Drew(const std::optional<std::string>& target, const design::Picture& pictu
     if (file == nullptr) {
         fail(errno != 0 ? errno : EIO);
     }
-    const bool written = std::fwrite(picture.svg.data(), 1, picture.svg.size(), file) ==
-                         picture.svg.size();
+    const bool written =
+        std::fwrite(picture.svg.data(), 1, picture.svg.size(), file) == picture.svg.size();
     const int reason = errno;
     if (std::fclose(file) != 0 || !written) {
         fail(reason != 0 ? reason : errno != 0 ? errno : EIO);

@@ -52,7 +52,8 @@ void WriteToTerminal(std::FILE* stream, std::string_view text) {
             --count;
         }
         DWORD written = 0;
-        if (!WriteConsoleW(console, wide.data() + at, static_cast<DWORD>(count), &written, nullptr) ||
+        if (!WriteConsoleW(console, wide.data() + at, static_cast<DWORD>(count), &written,
+                           nullptr) ||
             written == 0) {
             // The console refused: the rest as bytes, which sets the
             // stream's error indicator if that fails too.
@@ -72,8 +73,8 @@ int wmain(int argc, wchar_t** argv) {
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) {
         const std::wstring_view argument(argv[i]);
-        arguments.push_back(design::ToUtf8(
-            std::u16string_view(reinterpret_cast<const char16_t*>(argument.data()), argument.size())));
+        arguments.push_back(design::ToUtf8(std::u16string_view(
+            reinterpret_cast<const char16_t*>(argument.data()), argument.size())));
     }
     cli::Console console;
     console.script = design::Script::Unicode;

@@ -14,9 +14,8 @@ std::vector<const Control*> WindowLevelByTabOrder(const Window& window) {
             controls.push_back(&control);
         }
     }
-    std::stable_sort(controls.begin(), controls.end(), [](const Control* a, const Control* b) {
-        return a->tabOrder < b->tabOrder;
-    });
+    std::stable_sort(controls.begin(), controls.end(),
+                     [](const Control* a, const Control* b) { return a->tabOrder < b->tabOrder; });
     return controls;
 }
 
@@ -33,8 +32,9 @@ std::vector<const Control*> ChildrenOf(const Window& window, std::string_view gr
 }  // namespace
 
 const Control* Find(const Window& window, std::string_view name) {
-    const auto found = std::find_if(window.controls.begin(), window.controls.end(),
-                                    [name](const Control& control) { return control.name == name; });
+    const auto found =
+        std::find_if(window.controls.begin(), window.controls.end(),
+                     [name](const Control& control) { return control.name == name; });
     return found != window.controls.end() ? &*found : nullptr;
 }
 

@@ -96,7 +96,7 @@ enum class Appended { Nothing, Version, AuthorIcq, AuthorEmail };
 inline constexpr int kNoTabStop = -1;
 
 struct Control {
-    std::string_view name;    // "Edit1": the component's name, which the code uses
+    std::string_view name;  // "Edit1": the component's name, which the code uses
     Kind kind = Kind::Label;
     std::string_view parent;  // a group box's name, or empty for the window
     Rect rect;
@@ -116,7 +116,7 @@ struct MenuEntry {
 inline constexpr std::string_view kSeparatorCaption = "-";
 
 struct Menu {
-    std::string_view name;     // the top-level item
+    std::string_view name;  // the top-level item
     std::string_view caption;
     std::span<const MenuEntry> entries;
 };
@@ -125,11 +125,14 @@ struct Window {
     std::string_view className;  // "TForm1"
     std::string_view name;       // "Form1"
     std::string_view caption;
-    Point screenPosition;        // the outer top-left corner
+    Point screenPosition;  // the outer top-left corner
     Size outerSize;
     std::optional<Menu> menu;
     std::span<const Control> controls;
 };
+
+// The tables, one control a row.
+// clang-format off
 
 // ---------------------------------------------------------------------------
 // The calculator window.
@@ -163,8 +166,7 @@ inline constexpr std::array kMainMenuEntries = {
 };
 
 inline constexpr Window kForm1{
-    "TForm1", "Form1",          "TL494",
-    {193, 221}, {208, 358},     Menu{"N1", "Меню", kMainMenuEntries},
+    "TForm1", "Form1", "TL494", {193, 221}, {208, 358}, Menu{"N1", "Меню", kMainMenuEntries},
     kForm1Controls,
 };
 
@@ -207,6 +209,8 @@ inline constexpr std::array kForm4Controls = {
 inline constexpr Window kForm4{
     "TForm4", "Form4", "Справка", {210, 246}, {214, 204}, std::nullopt, kForm4Controls,
 };
+
+// clang-format on
 
 inline constexpr std::array<const Window*, 3> kWindows = {&kForm1, &kForm3, &kForm4};
 

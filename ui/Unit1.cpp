@@ -74,7 +74,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
-    SetUnitLabel(desktop::UnitAtCreation([this](std::string_view radio) { return Checked(radio); }));
+    SetUnitLabel(
+        desktop::UnitAtCreation([this](std::string_view radio) { return Checked(radio); }));
 }
 
 void TForm1::RadioButton1Click() { SetUnitLabel(desktop::kUnitChoices[0].unit); }

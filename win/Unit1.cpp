@@ -31,9 +31,8 @@ void TForm1::OnCreated() {
 }
 
 void TForm1::FormCreate() {
-    SetUnitLabel(desktop::UnitAtCreation([this](std::string_view radio) {
-        return Checked(Control(radio));
-    }));
+    SetUnitLabel(desktop::UnitAtCreation(
+        [this](std::string_view radio) { return Checked(Control(radio)); }));
 }
 
 void TForm1::RadioButton1Click() { SetUnitLabel(desktop::kUnitChoices[0].unit); }
@@ -47,8 +46,8 @@ void TForm1::Button1Click() {
     if (!unit) {
         return;
     }
-    const std::string result = calc::CalculateFromText(
-        Utf8(WindowText(Control("Edit1"))), Utf8(WindowText(Control("Edit2"))), *unit);
+    const std::string result = calc::CalculateFromText(Utf8(WindowText(Control("Edit1"))),
+                                                       Utf8(WindowText(Control("Edit2"))), *unit);
     const HWND edit3 = Control("Edit3");
     SetWindowTextW(edit3, Wide(result).c_str());
     SendMessageW(edit3, EM_SETSEL, 0, 0);  // a long result shows its leading digits
@@ -109,8 +108,8 @@ std::optional<calc::CapacitanceUnit> TForm1::CheckedUnit() const {
 void TForm1::CheckUnit(std::size_t index) {
     const bool changed = !Checked(Control(desktop::kUnitChoices[index].radio));
     for (std::size_t i = 0; i < desktop::kUnitChoices.size(); ++i) {
-        SendMessageW(Control(desktop::kUnitChoices[i].radio), BM_SETCHECK, i == index ? BST_CHECKED : BST_UNCHECKED,
-                     0);
+        SendMessageW(Control(desktop::kUnitChoices[i].radio), BM_SETCHECK,
+                     i == index ? BST_CHECKED : BST_UNCHECKED, 0);
     }
     UpdateRadioTabStops();
     if (!changed) {
@@ -133,7 +132,8 @@ void TForm1::UpdateRadioTabStops() {
     const bool noneChecked = !CheckedUnit().has_value();
     for (const desktop::UnitChoice& choice : desktop::kUnitChoices) {
         const HWND radio = Control(choice.radio);
-        const bool tabStop = Checked(radio) || (noneChecked && &choice == &desktop::kUnitChoices[0]);
+        const bool tabStop =
+            Checked(radio) || (noneChecked && &choice == &desktop::kUnitChoices[0]);
         const LONG_PTR style = GetWindowLongPtrW(radio, GWL_STYLE);
         SetWindowLongPtrW(radio, GWL_STYLE, tabStop ? style | WS_TABSTOP : style & ~WS_TABSTOP);
     }

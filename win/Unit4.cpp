@@ -37,7 +37,8 @@ void TForm4::Label4Click() {
                    : E_FAIL;
     }();
     (void)com;
-    static const auto execute = SystemFunction<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+    static const auto execute =
+        SystemFunction<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
     if (execute == nullptr) {
         return;
     }

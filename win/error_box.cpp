@@ -57,12 +57,6 @@ BOOL CALLBACK CollectEnabled(HWND window, LPARAM collected) {
 
 }  // namespace
 
-ErrorBoxText ErrorBoxTextOf(const desktop::ErrorReport& report) {
-    const design::ErrorDisplay display =
-        design::DisplayError(report.message, report.quotedAt, report.quotedLength);
-    return {Wide(display.shown), Wide(display.whole)};
-}
-
 std::vector<HWND> DisableThreadWindows(HWND except) {
     std::vector<HWND> windows{except};
     EnumThreadWindows(GetCurrentThreadId(), CollectEnabled, reinterpret_cast<LPARAM>(&windows));
@@ -82,14 +76,17 @@ void EnableAgain(const std::vector<HWND>& windows) {
 }
 
 void ShowErrorBox(const desktop::ErrorReport& report) {
-    const ErrorBoxText text = ErrorBoxTextOf(report);
+    const design::ErrorDisplay display =
+        design::DisplayError(report.message, report.quotedAt, report.quotedLength);
+    const std::wstring shown = Wide(display.shown);
+    const std::wstring whole = Wide(display.whole);
     Application& application = Application::Instance();
     const HWND active = GetActiveWindow();
     const HWND focus = GetFocus();
     const std::vector<HWND> disabled = DisableThreadWindows(application.handle());
     {
-        const CopyWholeOnCtrlC copy(text.whole);
-        MessageBoxW(application.handle(), text.shown.c_str(), application.title().c_str(),
+        const CopyWholeOnCtrlC copy(whole);
+        MessageBoxW(application.handle(), shown.c_str(), application.title().c_str(),
                     MB_OK | MB_ICONERROR);
     }
     EnableAgain(disabled);

@@ -17,19 +17,12 @@
 
 namespace win {
 
-// The error box's text for a report, by the rules of design/error_text.h:
-// `shown` in the box, `whole` the message with its period, which Ctrl+C in
-// the box copies.
-struct ErrorBoxText {
-    std::wstring shown;
-    std::wstring whole;
-};
-ErrorBoxText ErrorBoxTextOf(const desktop::ErrorReport& report);
-
 // Shows one error: a message box (MB_OK | MB_ICONERROR) owned by the
-// application's window and captioned with its title, the program's other
-// windows disabled meanwhile; afterwards the window that was active and the
-// control that had the keyboard focus get them back.
+// application's window and captioned with its title, with the text of the
+// error box's rules (design/error_text.h), the program's other windows
+// disabled meanwhile; Ctrl+C in it copies the whole message, where the box
+// may show a long quote shortened. Afterwards the window that was active
+// and the control that had the keyboard focus get them back.
 void ShowErrorBox(const desktop::ErrorReport& report);
 
 // Shows what a handler threw in the error box; never throws.

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "tl494/version.h"
 #include "win/application.h"
 #include "win/author_contacts.h"
 #include "win/control_ids.h"
@@ -11,7 +12,6 @@
 #include "win/link_label.h"
 #include "win/single_line_edit.h"
 #include "win/text.h"
-#include "tl494/version.h"
 
 namespace win {
 namespace {
@@ -102,8 +102,9 @@ bool FamilyInstalled(const wchar_t* family) {
 // not scale; where its TrueType twin of the same design, "Microsoft Sans
 // Serif", is installed (on every Windows since 2000), that one.
 const std::wstring& FontFamily() {
-    static const std::wstring family =
-        FamilyInstalled(L"Microsoft Sans Serif") ? L"Microsoft Sans Serif" : Wide(desktop::kFontFamily);
+    static const std::wstring family = FamilyInstalled(L"Microsoft Sans Serif")
+                                           ? L"Microsoft Sans Serif"
+                                           : Wide(desktop::kFontFamily);
     return family;
 }
 
@@ -158,8 +159,9 @@ Form::~Form() {
 
 void Form::Create() {
     Application& application = Application::Instance();
-    static const bool registered = (RegisterFormClass(application.instance(), kFormClass, WindowProc),
-                                    RegisterLinkLabelClass(application.instance()), true);
+    static const bool registered =
+        (RegisterFormClass(application.instance(), kFormClass, WindowProc),
+         RegisterLinkLabelClass(application.instance()), true);
     (void)registered;
     // Made at the DPI of the screen the layout puts it on; a window that
     // turns out to be on another is laid out again for its own.
@@ -236,8 +238,8 @@ void Form::MakeControls() {
         const RECT place = PlaceOf(*control);
         const HWND handle = CreateWindowExW(
             made.exStyle, made.name, Wide(Text(*control)).c_str(),
-            WS_CHILD | WS_VISIBLE | made.style | (startsGroup ? WS_GROUP : 0), place.left, place.top,
-            place.right - place.left, place.bottom - place.top, handle_,
+            WS_CHILD | WS_VISIBLE | made.style | (startsGroup ? WS_GROUP : 0), place.left,
+            place.top, place.right - place.left, place.bottom - place.top, handle_,
             reinterpret_cast<HMENU>(id), instance, nullptr);
         if (handle == nullptr) {
             throw std::runtime_error("cannot create the control " + std::string(control->name));
@@ -381,7 +383,8 @@ bool Form::OnMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
 void Form::PressFocusedButton() {
     const HWND focus = GetFocus();
-    if (const Made* made = Find(focus); made != nullptr && made->layout->kind == desktop::Kind::Button) {
+    if (const Made* made = Find(focus);
+        made != nullptr && made->layout->kind == desktop::Kind::Button) {
         SendMessageW(focus, BM_CLICK, 0, 0);
     }
 }
@@ -453,9 +456,8 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 const auto dc = reinterpret_cast<HDC>(wParam);
                 const desktop::Rgb color = *made->layout->color;
                 const bool link = made->layout->kind == desktop::Kind::Link;
-                SetTextColor(dc, HighContrast()
-                                     ? GetSysColor(link ? COLOR_HOTLIGHT : COLOR_BTNTEXT)
-                                     : RGB(color.red, color.green, color.blue));
+                SetTextColor(dc, HighContrast() ? GetSysColor(link ? COLOR_HOTLIGHT : COLOR_BTNTEXT)
+                                                : RGB(color.red, color.green, color.blue));
                 SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
                 return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
             }

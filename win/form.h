@@ -75,8 +75,6 @@ protected:
     // Sets a control's text (UTF-8), and a label's size to it.
     void SetText(HWND control, std::string_view utf8);
 
-    UINT dpi() const { return dpi_; }
-
 private:
     struct Made {
         const desktop::Control* layout;

@@ -63,7 +63,8 @@ public:
     HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID id, LCID locale, WORD flags,
                                      DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* exception,
                                      UINT* argument) override {
-        return standard_->Invoke(member, id, locale, flags, parameters, result, exception, argument);
+        return standard_->Invoke(member, id, locale, flags, parameters, result, exception,
+                                 argument);
     }
 
     // IAccessible: a link's own answers.

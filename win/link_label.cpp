@@ -16,8 +16,8 @@ struct LinkState {
 LinkState* StateOf(HWND link) { return reinterpret_cast<LinkState*>(GetWindowLongPtrW(link, 0)); }
 
 void Clicked(HWND link) {
-    SendMessageW(GetParent(link), WM_COMMAND,
-                 MAKEWPARAM(GetDlgCtrlID(link), BN_CLICKED), reinterpret_cast<LPARAM>(link));
+    SendMessageW(GetParent(link), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(link), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(link));
 }
 
 void Paint(HWND link) {
@@ -27,11 +27,11 @@ void Paint(HWND link) {
     GetClientRect(link, &area);
     // The parent chooses the colours, as it does for its labels.
     auto brush = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(link), WM_CTLCOLORSTATIC,
-                                                        reinterpret_cast<WPARAM>(dc),
-                                                        reinterpret_cast<LPARAM>(link)));
+                                                       reinterpret_cast<WPARAM>(dc),
+                                                       reinterpret_cast<LPARAM>(link)));
     FillRect(dc, &area, brush != nullptr ? brush : GetSysColorBrush(COLOR_BTNFACE));
-    const HGDIOBJ previous = StateOf(link)->font != nullptr ? SelectObject(dc, StateOf(link)->font)
-                                                             : nullptr;
+    const HGDIOBJ previous =
+        StateOf(link)->font != nullptr ? SelectObject(dc, StateOf(link)->font) : nullptr;
     SetBkMode(dc, TRANSPARENT);
     const std::wstring text = WindowText(link);
     RECT extent = area;

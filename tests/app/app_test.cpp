@@ -36,8 +36,8 @@
 namespace {
 
 char SeparatorOf(const QString& symbol) {
-    return desktop::DecimalSeparatorOf(
-        {reinterpret_cast<const char16_t*>(symbol.utf16()), static_cast<std::size_t>(symbol.size())});
+    return desktop::DecimalSeparatorOf({reinterpret_cast<const char16_t*>(symbol.utf16()),
+                                        static_cast<std::size_t>(symbol.size())});
 }
 
 // The error box's table of cases (tests/design/error_text_cases.json).

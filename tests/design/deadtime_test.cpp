@@ -111,8 +111,8 @@ TEST(DeadTime, ADeadTimeAskedForIsTheLimitsToTheLastDigit) {
     question.oscillator = 1.1 / (4700 * 3.3e-9);
     const design::DeadTimeAnswer answer = design::Answer(question);
     const Ratio& dead = answer.limit.deadTime;
-    EXPECT_EQ(dead.numerator, question.deadTime * Decimal::FromDouble(*question.oscillator) *
-                                  dead.denominator);
+    EXPECT_EQ(dead.numerator,
+              question.deadTime * Decimal::FromDouble(*question.oscillator) * dead.denominator);
 }
 
 TEST(DeadTime, OneVoltWithTenKilohmsAndTenNanofarads) {

@@ -87,12 +87,11 @@ TEST(DecimalSeparator, IsTheSymbolWhenItIsOneAsciiCharacter) {
         char separator;
     };
     const Case cases[] = {
-        {u",", ','}, {u".", '.'}, {u"'", '\''},  {u",,", '.'},
+        {u",", ','}, {u".", '.'},      {u"'", '\''},     {u",,", '.'},
         {u"", '.'},  {u"\u00B7", '.'}, {u"\u066B", '.'}, {u"\x7F", '\x7F'},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(desktop::DecimalSeparatorOf(c.symbol), c.separator)
-            << design::ToUtf8(c.symbol);
+        EXPECT_EQ(desktop::DecimalSeparatorOf(c.symbol), c.separator) << design::ToUtf8(c.symbol);
     }
 }
 
@@ -156,7 +155,8 @@ TEST(ErrorReport, GivesEveryOtherErrorItsMessage) {
     EXPECT_EQ(desktop::ReportOf(std::make_exception_ptr(42)).message, u"Unknown error");
     // Bytes that are not UTF-8 become U+FFFD, and the place stays exact.
     const desktop::ErrorReport bad =
-        desktop::ReportOf(std::make_exception_ptr(calc::CalcError::InvalidNumber("\xFF" "1")));
+        desktop::ReportOf(std::make_exception_ptr(calc::CalcError::InvalidNumber("\xFF"
+                                                                                 "1")));
     EXPECT_EQ(bad.message, u"'\uFFFD1' is not a valid floating point value");
     EXPECT_EQ(bad.quotedLength, 2u);
 }
@@ -176,9 +176,15 @@ TEST(UnitChoice, TheCalculationAndTheCreationLookInTheirOwnOrders) {
         {{"RadioButton1"}, CapacitanceUnit::Microfarads, CapacitanceUnit::Microfarads},
         {{"RadioButton2"}, CapacitanceUnit::Nanofarads, CapacitanceUnit::Nanofarads},
         {{"RadioButton3"}, CapacitanceUnit::Picofarads, CapacitanceUnit::Picofarads},
-        {{"RadioButton1", "RadioButton3"}, CapacitanceUnit::Microfarads, CapacitanceUnit::Picofarads},
-        {{"RadioButton2", "RadioButton3"}, CapacitanceUnit::Nanofarads, CapacitanceUnit::Picofarads},
-        {{"RadioButton1", "RadioButton2"}, CapacitanceUnit::Microfarads, CapacitanceUnit::Nanofarads},
+        {{"RadioButton1", "RadioButton3"},
+         CapacitanceUnit::Microfarads,
+         CapacitanceUnit::Picofarads},
+        {{"RadioButton2", "RadioButton3"},
+         CapacitanceUnit::Nanofarads,
+         CapacitanceUnit::Picofarads},
+        {{"RadioButton1", "RadioButton2"},
+         CapacitanceUnit::Microfarads,
+         CapacitanceUnit::Nanofarads},
     };
     for (const Case& c : cases) {
         const auto isChecked = [&c](std::string_view radio) {

@@ -126,9 +126,9 @@ void CheckReport(std::string_view typed) {
     const std::u16string quoted = design::ToUtf16(typed);
     if (quoted.empty()) {
         // Nothing to quote: no place is given.
-        fuzz::Check(report.quotedLength == 0 &&
-                        report.message == u"'' is not a valid floating point value",
-                    "the report of an empty text");
+        fuzz::Check(
+            report.quotedLength == 0 && report.message == u"'' is not a valid floating point value",
+            "the report of an empty text");
         return;
     }
     fuzz::Check(report.quotedLength == quoted.size() &&

@@ -48,7 +48,8 @@ public:
         while (!xml_.atEnd()) {
             if (xml_.readNext() == QXmlStreamReader::StartElement) {
                 Element();
-            } else if (xml_.isEndElement() && (xml_.name() == u"widget" || xml_.name() == u"action")) {
+            } else if (xml_.isEndElement() &&
+                       (xml_.name() == u"widget" || xml_.name() == u"action")) {
                 stack_.removeLast();
             }
         }
@@ -92,7 +93,8 @@ private:
         if (property == u"geometry") {
             int values[4] = {};
             const char* fields[4] = {"x", "y", "width", "height"};
-            while (!(xml_.readNext() == QXmlStreamReader::EndElement && xml_.name() == u"property")) {
+            while (
+                !(xml_.readNext() == QXmlStreamReader::EndElement && xml_.name() == u"property")) {
                 for (int i = 0; i < 4; ++i) {
                     if (xml_.isStartElement() && xml_.name() == QLatin1String(fields[i])) {
                         values[i] = xml_.readElementText().toInt();
@@ -104,7 +106,8 @@ private:
             xml_.readNextStartElement();
             object.text = xml_.readElementText();
         } else if (property == u"font") {
-            while (!(xml_.readNext() == QXmlStreamReader::EndElement && xml_.name() == u"property")) {
+            while (
+                !(xml_.readNext() == QXmlStreamReader::EndElement && xml_.name() == u"property")) {
                 if (xml_.isStartElement() && xml_.name() == u"pointsize") {
                     object.points = xml_.readElementText().toInt();
                 } else if (xml_.isStartElement() && xml_.name() == u"bold") {
@@ -116,7 +119,8 @@ private:
         } else if (property == u"palette") {
             bool active = false;
             int channel[3] = {};
-            while (!(xml_.readNext() == QXmlStreamReader::EndElement && xml_.name() == u"property")) {
+            while (
+                !(xml_.readNext() == QXmlStreamReader::EndElement && xml_.name() == u"property")) {
                 if (xml_.isStartElement() && xml_.name() == u"active") {
                     active = true;
                 } else if (xml_.isEndElement() && xml_.name() == u"active") {
@@ -183,8 +187,8 @@ private slots:
         const UiObject& top = ui.objects[ui.topName];
         QCOMPARE(top.text, U(layout.caption));
         const desktop::Size framed = desktop::FramedSize(layout);
-        QCOMPARE(top.geometry, QRect(layout.screenPosition.x, layout.screenPosition.y,
-                                     framed.width, framed.height));
+        QCOMPARE(top.geometry, QRect(layout.screenPosition.x, layout.screenPosition.y, framed.width,
+                                     framed.height));
         QCOMPARE(top.points, desktop::PointsOf(desktop::kWindowFontHeight));
 
         // Every control of the layout, and no other.
@@ -197,25 +201,25 @@ private slots:
             QVERIFY2(ClassesOf(control.kind).contains(object.className),
                      qPrintable(name + ": " + object.className));
             QCOMPARE(object.parent, U(control.parent));
-            QCOMPARE(object.geometry, QRect(control.rect.left, control.rect.top,
-                                            control.rect.width, control.rect.height));
+            QCOMPARE(object.geometry, QRect(control.rect.left, control.rect.top, control.rect.width,
+                                            control.rect.height));
             QCOMPARE(object.text, U(control.text));
             const bool ownFont = control.font != desktop::Font{};
-            QCOMPARE(object.points,
-                     ownFont ? desktop::PointsOf(control.font.height) : 0);
+            QCOMPARE(object.points, ownFont ? desktop::PointsOf(control.font.height) : 0);
             QCOMPARE(object.bold, control.font.bold);
             QCOMPARE(object.underline, control.font.underline);
             QCOMPARE(object.color.has_value(), control.color.has_value());
             if (control.color) {
-                QCOMPARE(*object.color, QColor(control.color->red, control.color->green,
-                                               control.color->blue));
+                QCOMPARE(*object.color,
+                         QColor(control.color->red, control.color->green, control.color->blue));
             }
         }
         for (auto at = ui.objects.cbegin(); at != ui.objects.cend(); ++at) {
             static const QStringList kFrameworks = {"QMainWindow", "QDialog", "QWidget",
                                                     "QMenuBar",    "QMenu",   ""};
             if (!kFrameworks.contains(at->className) && at.key() != ui.topName) {
-                QVERIFY2(controls.contains(at.key()), qPrintable(at.key() + " is not in the layout"));
+                QVERIFY2(controls.contains(at.key()),
+                         qPrintable(at.key() + " is not in the layout"));
             }
         }
 

@@ -213,9 +213,8 @@ public:
                             nullptr, &startup, &info_)) {
             Fail("cannot start " + Utf8(exe) + ": error " + std::to_string(GetLastError()));
         }
-        WaitFor("the program to take input", [this] {
-            return WaitForInputIdle(info_.hProcess, 100) == 0;
-        });
+        WaitFor("the program to take input",
+                [this] { return WaitForInputIdle(info_.hProcess, 100) == 0; });
         WaitFor("the calculator window", [this] { return (form1_ = Form(L"TL494")) != nullptr; });
         if (show != SW_SHOWMINNOACTIVE) {
             WaitFor("the calculator window to be shown",
@@ -340,14 +339,14 @@ public:
     }
     void ExpectNoBox() const {
         const HWND box = TopLevel(L"#32770", nullptr);
-        Expect(box == nullptr || !IsWindowVisible(box), "an unexpected box: " + Shown(BoxText(box)));
+        Expect(box == nullptr || !IsWindowVisible(box),
+               "an unexpected box: " + Shown(BoxText(box)));
     }
 
     // The process's exit code, once it has ended.
     DWORD WaitForExit() const {
-        WaitFor("the program to end", [this] {
-            return WaitForSingleObject(info_.hProcess, 0) == WAIT_OBJECT_0;
-        });
+        WaitFor("the program to end",
+                [this] { return WaitForSingleObject(info_.hProcess, 0) == WAIT_OBJECT_0; });
         DWORD code = 0;
         GetExitCodeProcess(info_.hProcess, &code);
         return code;
@@ -358,8 +357,8 @@ public:
     void Load(const std::wstring& dll) const {
         const std::size_t bytes = (dll.size() + 1) * sizeof(wchar_t);
         void* remote = VirtualAllocEx(info_.hProcess, nullptr, bytes, MEM_COMMIT, PAGE_READWRITE);
-        Expect(remote != nullptr && WriteProcessMemory(info_.hProcess, remote, dll.c_str(), bytes,
-                                                       nullptr),
+        Expect(remote != nullptr &&
+                   WriteProcessMemory(info_.hProcess, remote, dll.c_str(), bytes, nullptr),
                "cannot write into the program");
         const auto load = reinterpret_cast<LPTHREAD_START_ROUTINE>(RemoteLoadLibrary());
         const HANDLE loader =
@@ -521,8 +520,12 @@ void NumberEdgeCases(const Setting& setting) {
         const wchar_t* shown;
     };
     const Accepted accepted[] = {
-        {L" 12 ", L"91,6666666666667"}, {L"1e3", L"1,1"},  {L"1E+3", L"1,1"},
-        {L"1e", L"1100"},               {L",5", L"2200"},  {L"5,", L"220"},
+        {L" 12 ", L"91,6666666666667"},
+        {L"1e3", L"1,1"},
+        {L"1E+3", L"1,1"},
+        {L"1e", L"1100"},
+        {L",5", L"2200"},
+        {L"5,", L"220"},
         {L"1e-4999", nullptr},  // zero: a division by zero
     };
     for (const Accepted& row : accepted) {
@@ -556,9 +559,8 @@ void NumberEdgeCases(const Setting& setting) {
     for (const Rejection& row : rejected) {
         program.Calculate(row.r, row.c);
         const auto box = program.CloseBox();
-        Expect(box.text == row.message,
-               "R = " + Shown(row.r) + ": the box says " + Shown(box.text) + ", not " +
-                   Shown(row.message));
+        Expect(box.text == row.message, "R = " + Shown(row.r) + ": the box says " +
+                                            Shown(box.text) + ", not " + Shown(row.message));
         Expect(box.caption == L"tl494", "the box's caption is " + Shown(box.caption));
         Expect(box.owner == program.application(), "the box is not owned by the application");
         ExpectText(program["Edit3"], L"kept", "the result after an error");
@@ -791,8 +793,8 @@ void SeparatorChange(const Setting& setting) {
     ExpectText(program["Edit3"], L"23404,2553191489", "F with ,");
     const auto announce = [&](UINT message) {
         DWORD_PTR result = 0;
-        SendMessageTimeoutW(program.application(), message, 0,
-                            reinterpret_cast<LPARAM>(L"intl"), SMTO_ABORTIFHUNG, 30000, &result);
+        SendMessageTimeoutW(program.application(), message, 0, reinterpret_cast<LPARAM>(L"intl"),
+                            SMTO_ABORTIFHUNG, 30000, &result);
     };
     struct Change {
         const wchar_t* dll;
@@ -905,8 +907,8 @@ void HostilePastes(const Setting& setting) {
         std::wstring kept;
     };
     const Lines lines[] = {
-        {L"4.7\r\n", L"4.7"},        {L"4.7\n10\n", L"4.7"},       {L"12\u20283", L"12"},
-        {L"\r\n5", L""},             {L"7\u0085x", L"7"},          {L"8\v9", L"8"},
+        {L"4.7\r\n", L"4.7"}, {L"4.7\n10\n", L"4.7"}, {L"12\u20283", L"12"},
+        {L"\r\n5", L""},      {L"7\u0085x", L"7"},    {L"8\v9", L"8"},
     };
     for (const Lines& line : lines) {
         paste(program["Edit1"], line.pasted);
@@ -978,7 +980,7 @@ void Layout(const Setting& setting) {
     program.OpenAndClose("N3");
     program.OpenAndClose("N4");
     for (const desktop::Window* layout : desktop::kWindows) {
-        const HWND window = layout == &kForm1 ? program.form1()
+        const HWND window = layout == &kForm1   ? program.form1()
                             : layout == &kForm3 ? program.about()
                                                 : program.help();
         const UINT dpi = GetDpiForWindow(window);
@@ -989,8 +991,8 @@ void Layout(const Setting& setting) {
         // The menu bar: between the frame's top edge and the client area.
         RECT frame{0, 0, 0, 0};
         AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)),
-                                 FALSE,
-                                 static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)), dpi);
+                                 FALSE, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)),
+                                 dpi);
         RECT outerFrame{};
         GetWindowRect(window, &outerFrame);
         POINT clientOrigin{0, 0};
@@ -1012,8 +1014,8 @@ void Layout(const Setting& setting) {
                        outer.bottom - outer.top == layout->outerSize.height,
                    name + ": the outer size is " + std::to_string(outer.right - outer.left) +
                        " x " + std::to_string(outer.bottom - outer.top));
-            Expect(layout->name != kForm1.name ||
-                       (outer.left == kForm1.screenPosition.x && outer.top == kForm1.screenPosition.y),
+            Expect(layout->name != kForm1.name || (outer.left == kForm1.screenPosition.x &&
+                                                   outer.top == kForm1.screenPosition.y),
                    "the calculator does not open at its layout's screen position");
         }
         for (const desktop::Control& control : layout->controls) {
@@ -1027,8 +1029,8 @@ void Layout(const Setting& setting) {
                 const desktop::Control* group = desktop::Find(*layout, control.parent);
                 origin = {group->rect.left, group->rect.top};
             }
-            const std::string what = name + "." + std::string(control.name) + " at " +
-                                     std::to_string(dpi) + " dpi";
+            const std::string what =
+                name + "." + std::string(control.name) + " at " + std::to_string(dpi) + " dpi";
             Expect(at.left == scale(origin.x + control.rect.left) &&
                        at.top == scale(origin.y + control.rect.top),
                    what + " is at " + std::to_string(at.left) + ", " + std::to_string(at.top));
@@ -1058,9 +1060,9 @@ void Accessibility(const Setting& setting) {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     const auto accessible = [](HWND window) {
         IAccessible* object = nullptr;
-        const HRESULT got = AccessibleObjectFromWindow(
-            window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-            reinterpret_cast<void**>(&object));
+        const HRESULT got =
+            AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+                                       __uuidof(IAccessible), reinterpret_cast<void**>(&object));
         char code[16];
         std::snprintf(code, sizeof code, "%08lx", static_cast<unsigned long>(got));
         Expect(SUCCEEDED(got) && object != nullptr,
@@ -1070,8 +1072,8 @@ void Accessibility(const Setting& setting) {
     VARIANT self{};
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
-    for (const auto& [edit, label] : {std::pair{"Edit1", L"R ="}, std::pair{"Edit2", L"C ="},
-                                      std::pair{"Edit3", L"F ="}}) {
+    for (const auto& [edit, label] :
+         {std::pair{"Edit1", L"R ="}, std::pair{"Edit2", L"C ="}, std::pair{"Edit3", L"F ="}}) {
         IAccessible* object = accessible(program[edit]);
         BSTR name = nullptr;
         object->get_accName(self, &name);
@@ -1155,9 +1157,9 @@ void CommandLine(const Setting& setting) {
     // On a console of its own, read back from the console's screen.
     FreeConsole();
     Expect(AllocConsole() != 0, "cannot make a console");
-    const HANDLE screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                                      nullptr);
+    const HANDLE screen =
+        CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
     Expect(screen != INVALID_HANDLE_VALUE, "cannot open the console's screen");
     Expect(run(L"freq 10k 0.01µ", false, nullptr) == 0, "freq 10k 0.01µ on a console failed");
     CONSOLE_SCREEN_BUFFER_INFO buffer{};
@@ -1228,13 +1230,14 @@ void Screenshots(const Setting& setting) {
     PostMessageW(program["Edit1"], WM_LBUTTONUP, 0, MAKELPARAM(40, 5));
     Sleep(500);  // the caret's paint
     SaveShot(program.form1(), shots + L"\\main-window.bmp");
-    for (const auto& [entry, file] : {std::pair{"N3", L"about-window.bmp"},
-                                      std::pair{"N4", L"help-window.bmp"}}) {
+    for (const auto& [entry, file] :
+         {std::pair{"N3", L"about-window.bmp"}, std::pair{"N4", L"help-window.bmp"}}) {
         const auto window = [&, entry = std::string(entry)] {
             return entry == "N3" ? program.about() : program.help();
         };
         program.Menu(entry);
-        WaitFor("the window of " + std::string(entry), [&] { return IsWindowVisible(window()) != 0; });
+        WaitFor("the window of " + std::string(entry),
+                [&] { return IsWindowVisible(window()) != 0; });
         Sleep(500);
         SaveShot(window(), shots + L"\\" + file);
         PostMessageW(window(), WM_SYSCOMMAND, SC_CLOSE, 0);

@@ -16,9 +16,9 @@ namespace {
 
 std::wstring Wide(std::string_view utf8) {
     std::wstring text(utf8.size(), L'\0');
-    text.resize(static_cast<std::size_t>(MultiByteToWideChar(
-        CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(),
-        static_cast<int>(text.size()))));
+    text.resize(static_cast<std::size_t>(
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(),
+                            static_cast<int>(text.size()))));
     return text;
 }
 
@@ -51,30 +51,40 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         AppendMenuW(entries, entry.caption == desktop::kSeparatorCaption ? MF_SEPARATOR : MF_STRING,
                     1000, Wide(entry.caption).c_str());
     }
-    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(entries), Wide(layout.menu->caption).c_str());
-    const HWND window = CreateWindowExW(
-        0, L"InCode", Wide(layout.caption).c_str(), WS_OVERLAPPEDWINDOW, layout.screenPosition.x,
-        layout.screenPosition.y, layout.outerSize.width, layout.outerSize.height, nullptr, bar,
-        instance, nullptr);
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(entries),
+                Wide(layout.menu->caption).c_str());
+    const HWND window =
+        CreateWindowExW(0, L"InCode", Wide(layout.caption).c_str(), WS_OVERLAPPEDWINDOW,
+                        layout.screenPosition.x, layout.screenPosition.y, layout.outerSize.width,
+                        layout.outerSize.height, nullptr, bar, instance, nullptr);
     const HFONT font = CreateFontW(desktop::kWindowFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE,
                                    FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, L"MS Sans Serif");
-    const HFONT large = CreateFontW(-19, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0,
-                                    0, 0, 0, L"MS Sans Serif");
+    const HFONT large = CreateFontW(-19, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                    0, 0, 0, 0, L"MS Sans Serif");
     int id = 100;
     for (const desktop::Control* control : desktop::CreationOrder(layout)) {
         const wchar_t* className = WC_BUTTONW;
         DWORD style = 0;
         DWORD exStyle = 0;
         switch (control->kind) {
-            case desktop::Kind::GroupBox: style = BS_GROUPBOX; break;
-            case desktop::Kind::Button: style = BS_PUSHBUTTON | WS_TABSTOP; break;
-            case desktop::Kind::RadioButton: style = BS_RADIOBUTTON; break;
+            case desktop::Kind::GroupBox:
+                style = BS_GROUPBOX;
+                break;
+            case desktop::Kind::Button:
+                style = BS_PUSHBUTTON | WS_TABSTOP;
+                break;
+            case desktop::Kind::RadioButton:
+                style = BS_RADIOBUTTON;
+                break;
             case desktop::Kind::Edit:
                 className = WC_EDITW;
                 style = ES_AUTOHSCROLL | WS_TABSTOP;
                 exStyle = WS_EX_CLIENTEDGE;
                 break;
-            default: className = WC_STATICW; style = SS_LEFTNOWORDWRAP | SS_NOPREFIX; break;
+            default:
+                className = WC_STATICW;
+                style = SS_LEFTNOWORDWRAP | SS_NOPREFIX;
+                break;
         }
         int left = control->rect.left;
         int top = control->rect.top;
@@ -82,11 +92,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
             left += group->rect.left;
             top += group->rect.top;
         }
-        const HWND made = CreateWindowExW(exStyle, className, Wide(control->text).c_str(),
-                                          WS_CHILD | WS_VISIBLE | style, left, top,
-                                          control->rect.width, control->rect.height, window,
-                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)),
-                                          instance, nullptr);
+        const HWND made = CreateWindowExW(
+            exStyle, className, Wide(control->text).c_str(), WS_CHILD | WS_VISIBLE | style, left,
+            top, control->rect.width, control->rect.height, window,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), instance, nullptr);
         SendMessageW(made, WM_SETFONT,
                      reinterpret_cast<WPARAM>(control->font.height == -19 ? large : font), FALSE);
     }

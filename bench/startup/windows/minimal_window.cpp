@@ -24,8 +24,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = L"MinimalWindow";
     RegisterClassExW(&windowClass);
-    const HWND window = CreateWindowExW(0, L"MinimalWindow", L"TL494", WS_OVERLAPPEDWINDOW, 193, 221,
-                                        208, 358, nullptr, nullptr, instance, nullptr);
+    const HWND window = CreateWindowExW(0, L"MinimalWindow", L"TL494", WS_OVERLAPPEDWINDOW, 193,
+                                        221, 208, 358, nullptr, nullptr, instance, nullptr);
     ShowWindow(window, show);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -118,7 +118,8 @@ int wmain(int argc, wchar_t** argv) {
     std::map<std::wstring, std::vector<double>> times;
     for (int round = 0; round < rounds; ++round) {
         for (std::size_t i = 0; i < programs.size(); ++i) {
-            const Program& program = programs[(i + static_cast<std::size_t>(round)) % programs.size()];
+            const Program& program =
+                programs[(i + static_cast<std::size_t>(round)) % programs.size()];
             const double ms = TimeToWindow(program);
             if (ms < 0) {
                 std::fprintf(stderr, "%ls did not show its window\n", program.name.c_str());
