@@ -11,7 +11,7 @@
 
 #include "app/focus_return.h"
 #include "app/screen_placement.h"
-#include "design/error_text.h"
+#include "design/text/error_text.h"
 #include "desktop/application_title.h"
 
 namespace app {

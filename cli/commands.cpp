@@ -8,8 +8,8 @@
 #include <tuple>
 #include <utility>
 
-#include "design/picture.h"
-#include "design/report.h"
+#include "design/pictures/picture.h"
+#include "design/words/report.h"
 
 namespace cli {
 namespace {

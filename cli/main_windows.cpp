@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli/run.h"
-#include "design/unicode.h"
+#include "design/text/unicode.h"
 
 #include <windows.h>
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "design/answer.h"
-#include "design/render.h"
+#include "design/questions/answer.h"
+#include "design/words/render.h"
 
 namespace cli {
 

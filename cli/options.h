@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "cli/messages.h"
-#include "design/answer.h"
-#include "design/deadtime.h"
+#include "design/questions/answer.h"
+#include "design/timing/deadtime.h"
 #include "design/design.h"
 
 namespace cli {

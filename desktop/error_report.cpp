@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "calc/calc.h"
-#include "design/unicode.h"
+#include "design/text/unicode.h"
 
 namespace desktop {
 namespace {

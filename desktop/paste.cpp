@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "design/unicode.h"
+#include "design/text/unicode.h"
 
 namespace desktop {
 

@@ -11,7 +11,7 @@
 #include <limits>
 #include <memory>
 
-#include "design/unicode.h"
+#include "design/text/unicode.h"
 #include "desktop/paste.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "win/error_box.h"
 
-#include "design/error_text.h"
+#include "design/text/error_text.h"
 #include "win/application.h"
 #include "win/clipboard.h"
 #include "win/text.h"

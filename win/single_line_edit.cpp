@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "design/unicode.h"
+#include "design/text/unicode.h"
 #include "desktop/paste.h"
 #include "win/clipboard.h"
 #include "win/error_box.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "design/unicode.h"
+#include "design/text/unicode.h"
 
 namespace win {
 

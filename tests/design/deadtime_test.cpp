@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "design/deadtime.h"
+#include "design/timing/deadtime.h"
 
 namespace {
 

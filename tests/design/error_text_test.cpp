@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "design/error_text.h"
-#include "design/unicode.h"
+#include "design/text/error_text.h"
+#include "design/text/unicode.h"
 
 namespace {
 

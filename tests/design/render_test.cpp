@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "design/answer.h"
-#include "design/render.h"
-#include "design/words.h"
+#include "design/questions/answer.h"
+#include "design/words/render.h"
+#include "design/words/words.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include <string_view>
 
 #include "calc/calc.h"
-#include "design/answer.h"
+#include "design/questions/answer.h"
 #include "design/design.h"
-#include "design/render.h"
+#include "design/words/render.h"
 #include "fields.h"
 #include "values.h"
 #include "web/binding/answer.h"

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "design/deadtime.h"
+#include "design/timing/deadtime.h"
 #include "fields.h"
 #include "values.h"
 

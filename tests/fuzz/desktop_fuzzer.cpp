@@ -9,7 +9,7 @@
 #include <string>
 
 #include "calc/calc.h"
-#include "design/unicode.h"
+#include "design/text/unicode.h"
 #include "desktop/application_title.h"
 #include "desktop/decimal_separator.h"
 #include "desktop/error_report.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "design/picture.h"
+#include "design/pictures/picture.h"
 #include "fields.h"
 #include "values.h"
 

@@ -4,8 +4,8 @@
 #include <new>
 #include <utility>
 
-#include "design/json.h"
-#include "design/render.h"
+#include "design/text/json.h"
+#include "design/words/render.h"
 #include "web/binding/export.h"
 
 namespace web {

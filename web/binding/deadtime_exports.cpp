@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "design/answer.h"
-#include "design/deadtime.h"
-#include "design/json.h"
-#include "design/picture.h"
-#include "design/report.h"
+#include "design/questions/answer.h"
+#include "design/timing/deadtime.h"
+#include "design/text/json.h"
+#include "design/pictures/picture.h"
+#include "design/words/report.h"
 #include "web/binding/answer.h"
 #include "web/binding/export.h"
 #include "web/binding/exports.h"

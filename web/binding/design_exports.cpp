@@ -9,12 +9,12 @@
 #include <tuple>
 #include <vector>
 
-#include "design/answer.h"
-#include "design/json.h"
+#include "design/questions/answer.h"
+#include "design/text/json.h"
 #ifndef TL494_WEB_WITHOUT_PICTURES
-#include "design/picture.h"
+#include "design/pictures/picture.h"
 #endif
-#include "design/report.h"
+#include "design/words/report.h"
 #include "web/binding/answer.h"
 #include "web/binding/export.h"
 #include "web/binding/exports.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "calc/calc_state.h"
-#include "design/picture.h"
-#include "design/render.h"
+#include "design/pictures/picture.h"
+#include "design/words/render.h"
 #include "web/binding/answer.h"
 #include "web/binding/export.h"
 #include "web/binding/exports.h"

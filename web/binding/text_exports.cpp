@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "design/error_text.h"
-#include "design/json.h"
+#include "design/text/error_text.h"
+#include "design/text/json.h"
 #include "web/binding/answer.h"
 #include "web/binding/export.h"
 #include "web/binding/exports.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "design/design.h"
-#include "design/solve_support.h"
+#include "design/timing/solve_support.h"
 
 namespace design {
 namespace {

@@ -33,10 +33,10 @@
 
 #include <string>
 
-#include "design/answer.h"
-#include "design/deadtime.h"
-#include "design/json.h"
-#include "design/render.h"
+#include "design/questions/answer.h"
+#include "design/timing/deadtime.h"
+#include "design/text/json.h"
+#include "design/words/render.h"
 
 namespace design {
 

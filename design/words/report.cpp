@@ -1,6 +1,6 @@
-#include "design/report.h"
+#include "design/words/report.h"
 
-#include "design/deadtime.h"
+#include "design/timing/deadtime.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "design/answer.h"
+#include "design/questions/answer.h"
 
 #include <utility>
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "design/design.h"
-#include "design/words.h"
+#include "design/words/words.h"
 
 namespace design {
 namespace {

@@ -1,6 +1,6 @@
 // Dead time and duty cycle, the divider on the DTC input, and soft start.
-#include "design/deadtime.h"
-#include "design/logarithm.h"
+#include "design/timing/deadtime.h"
+#include "design/core/logarithm.h"
 
 #include <algorithm>
 #include <cmath>

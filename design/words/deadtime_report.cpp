@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "design/deadtime.h"
-#include "design/report.h"
+#include "design/timing/deadtime.h"
+#include "design/words/report.h"
 
 namespace design {
 namespace {

@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "design/answer.h"
+#include "design/questions/answer.h"
 #include "design/design.h"
-#include "design/words.h"
+#include "design/words/words.h"
 
 namespace design {
 

@@ -1,11 +1,11 @@
-#include "design/render.h"
+#include "design/words/render.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-#include "design/error_text.h"
-#include "design/unicode.h"
+#include "design/text/error_text.h"
+#include "design/text/unicode.h"
 
 namespace design {
 namespace {

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "design/answer.h"
-#include "design/json.h"
-#include "design/render.h"
+#include "design/questions/answer.h"
+#include "design/text/json.h"
+#include "design/words/render.h"
 
 namespace design {
 

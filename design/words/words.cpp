@@ -1,6 +1,6 @@
 // The words of the answers in English (tl494-calc's and the page's) and in
 // Russian (the page's, and a terminal's).
-#include "design/words.h"
+#include "design/words/words.h"
 
 namespace design {
 namespace {

@@ -1,7 +1,7 @@
-#include "design/json.h"
+#include "design/text/json.h"
 
 #include "design/design.h"
-#include "design/unicode.h"
+#include "design/text/unicode.h"
 
 #include <cmath>
 #include <cstdlib>

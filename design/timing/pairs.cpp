@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "design/design.h"
-#include "design/solve_support.h"
+#include "design/timing/solve_support.h"
 
 namespace design {
 namespace {

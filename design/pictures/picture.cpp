@@ -1,5 +1,5 @@
 // The pictures of design/picture.h.
-#include "design/picture.h"
+#include "design/pictures/picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "design/logarithm.h"
+#include "design/core/logarithm.h"
 
 namespace design {
 namespace {

@@ -1,4 +1,4 @@
-#include "design/unicode.h"
+#include "design/text/unicode.h"
 
 namespace design {
 namespace {

@@ -1,10 +1,10 @@
-#include "design/error_text.h"
+#include "design/text/error_text.h"
 
 #include <algorithm>
 #include <iterator>
 #include <vector>
 
-#include "design/unicode.h"
+#include "design/text/unicode.h"
 
 namespace design {
 namespace {
