@@ -7,7 +7,8 @@
 #include <string>
 
 #include "calc/bit_cast.h"
-#include "design/design.h"
+#include "calc/calc.h"
+#include "design/core/decimal.h"
 
 namespace design {
 namespace {

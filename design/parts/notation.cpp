@@ -7,8 +7,9 @@
 #include <string_view>
 #include <utility>
 
-#include "design/design.h"
-#include "design/words/words.h"
+#include "design/parts/notation.h"
+
+#include <span>
 
 namespace design {
 namespace {
@@ -304,129 +305,6 @@ std::optional<Decimal> ParsePercent(std::string_view text) {
         text.remove_suffix(1);
     }
     return ParseNumber(text);
-}
-
-std::string_view UnitSymbol(Kind kind, Script script) {
-    return UnitWord(WordsOf(Language::English), kind, script);
-}
-
-std::string_view UnitWord(const Words& words, Kind kind, Script script) {
-    switch (kind) {
-        case Kind::Resistance:
-            return script == Script::Unicode ? words.ohm : words.ohmAscii;
-        case Kind::Capacitance:
-            return words.farad;
-        case Kind::Frequency:
-            return words.hertz;
-        case Kind::Time:
-            return words.second;
-        case Kind::Voltage:
-            return words.volt;
-    }
-    return {};
-}
-
-std::string_view PrefixWord(const Words& words, int power, Script script) {
-    switch (power) {
-        case -12:
-            return words.pico;
-        case -9:
-            return words.nano;
-        case -6:
-            return script == Script::Unicode ? words.micro : words.microAscii;
-        case -3:
-            return words.milli;
-        case 3:
-            return words.kilo;
-        case 6:
-            return words.mega;
-        case 9:
-            return words.giga;
-        default:
-            return {};
-    }
-}
-
-namespace {
-
-// The prefixes written, from pico (10^-12) to giga (10^9), a power of 1000
-// apart.
-constexpr int kLowestPrefixPower = -12;
-constexpr int kHighestPrefixPower = 9;
-
-}  // namespace
-
-std::string Positional(const Decimal& value) {
-    std::string digits = value.Digits();
-    const std::int64_t exponent = value.Exponent();
-    if (exponent >= 0) {
-        return digits.append(static_cast<std::size_t>(exponent), '0');
-    }
-    const auto fraction = static_cast<std::size_t>(-exponent);
-    if (fraction < digits.size()) {
-        return digits.insert(digits.size() - fraction, ".");
-    }
-    return "0." + std::string(fraction - digits.size(), '0') + digits;
-}
-
-EngineeringForm EngineeringFormOf(const Decimal& value, int digits) {
-    if (value.IsZero()) {
-        return {"0", std::nullopt};
-    }
-    const Decimal rounded = value.Rounded(digits);
-    const std::int64_t power = rounded.LeadingPower();
-    if (power < kLowestPrefixPower || power >= kHighestPrefixPower + 3) {
-        const std::string all = rounded.Digits();
-        std::string number = all.substr(0, 1);
-        if (all.size() > 1) {
-            number += "." + all.substr(1);
-        }
-        return {number + "E" + std::to_string(power), std::nullopt};
-    }
-    // A multiple of 3 at most `power`, which lies from -12 to 11.
-    const int prefixPower =
-        static_cast<int>((power - kLowestPrefixPower) / 3 * 3) + kLowestPrefixPower;
-    return {Positional(rounded.Shifted(-prefixPower)),
-            prefixPower == 0 ? std::nullopt : std::optional<int>(prefixPower)};
-}
-
-std::string Engineering(const Decimal& value, Kind kind, int digits, Script script) {
-    const Words& words = WordsOf(Language::English);
-    const EngineeringForm form = EngineeringFormOf(value, digits);
-    return form.number + " " +
-           std::string(form.prefix ? PrefixWord(words, *form.prefix, script) : "") +
-           std::string(UnitWord(words, kind, script));
-}
-
-std::string Engineering(const Ratio& value, Kind kind, int digits, Script script) {
-    return Engineering(Rounded(value, digits), kind, digits, script);
-}
-
-std::string Engineering(double value, Kind kind, int digits, Script script) {
-    if (!std::isfinite(value)) {
-        const std::string unit(UnitSymbol(kind, script));
-        return (std::isnan(value) ? "NAN " : (value < 0 ? "-INF " : "INF ")) + unit;
-    }
-    return (value < 0 ? "-" : "") + Engineering(Decimal::FromDouble(value), kind, digits, script);
-}
-
-std::string Compact(const Decimal& value, Script script) {
-    const EngineeringForm form = EngineeringFormOf(value, 6);
-    return form.number +
-           std::string(form.prefix ? PrefixWord(WordsOf(Language::English), *form.prefix, script)
-                                   : "");
-}
-
-std::string Fixed(double value, int decimals) {
-    const Decimal rounded = Decimal::FromDouble(value).RoundedAt(-decimals);
-    std::string text = Positional(rounded);
-    const std::size_t point = text.find('.');
-    const std::size_t shown = point == std::string::npos ? 0 : text.size() - point - 1;
-    if (decimals > 0 && point == std::string::npos) {
-        text += '.';
-    }
-    text.append(static_cast<std::size_t>(decimals) - shown, '0');
-    return (value < 0 ? "-" : "") + text;
 }
 
 }  // namespace design

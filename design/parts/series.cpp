@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "design/design.h"
+#include "design/parts/series.h"
 
 namespace design {
 namespace {

@@ -207,9 +207,9 @@ Picture TimingOf(const Renderer& given, const DeadTimeAnswer& answer) {
     using namespace timing;
     const Renderer r = InUnicode(given);
     const Words& w = r.words();
-    const double typicalRamp = tl494::RampTypical().ToDouble();
-    const double limitRamp = tl494::RampLimit().ToDouble();
-    const Ratio level{answer.dtc.numerator + tl494::DtcOffset() * answer.dtc.denominator,
+    const double typicalRamp = datasheet::RampTypical().ToDouble();
+    const double limitRamp = datasheet::RampLimit().ToDouble();
+    const Ratio level{answer.dtc.numerator + datasheet::DtcOffset() * answer.dtc.denominator,
                       answer.dtc.denominator};
     // A level far above the ramp (no output either way) is drawn at twice
     // the ramp's height, so that the ramp keeps a height to be seen.
@@ -227,8 +227,8 @@ Picture TimingOf(const Renderer& given, const DeadTimeAnswer& answer) {
     const std::string deadLimitShare = r.Share(answer.limit.deadTime);
     const std::string onShare = r.Share(answer.typical.maxDuty);
     const std::string ramp =
-        Fill(w.picRampHeight, {{"typical", r.Value(tl494::RampTypical(), Kind::Voltage)},
-                               {"limit", r.Value(tl494::RampLimit(), Kind::Voltage)}});
+        Fill(w.picRampHeight, {{"typical", r.Value(datasheet::RampTypical(), Kind::Voltage)},
+                               {"limit", r.Value(datasheet::RampLimit(), Kind::Voltage)}});
     const std::string outputs(answer.pushPull ? w.picTurns : w.picTogether);
     std::string deadLabel, onLabel, periodLabel, said, outputPeriod;
     if (answer.oscillator) {

@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "design/design.h"
+#include "design/core/figure.h"
+#include "design/core/range.h"
+#include "design/timing/oscillator.h"
+#include "design/timing/solve.h"
 
 namespace design {
 

@@ -1,6 +1,6 @@
 #include "design/text/json.h"
 
-#include "design/design.h"
+#include "design/core/decimal.h"
 #include "design/text/unicode.h"
 
 #include <cmath>

@@ -9,37 +9,6 @@
 #include <tuple>
 
 namespace design {
-namespace tl494 {
-
-// Each figure from the datasheets (TI SLVS074, onsemi TL494/D).
-const Decimal& DtcOffset() {
-    static const Decimal offset("11", -2);  // V
-    return offset;
-}
-const Decimal& RampTypical() {
-    static const Decimal ramp("3", 0);  // V
-    return ramp;
-}
-const Decimal& RampLimit() {
-    static const Decimal ramp("33", -1);  // V
-    return ramp;
-}
-const Decimal& Reference() {
-    static const Decimal reference("5", 0);  // V
-    return reference;
-}
-const Decimal& ReferenceTolerancePercent() {
-    static const Decimal tolerance("5", 0);
-    return tolerance;
-}
-const Decimal& BiasTypical() {
-    static const Decimal bias("2", -6);  // A
-    return bias;
-}
-const Decimal& BiasLimit() {
-    static const Decimal bias("1", -5);  // A
-    return bias;
-}
 const Decimal& DividerLeast() {
     static const Decimal least("5", 3);  // Ω
     return least;
@@ -48,8 +17,6 @@ const Decimal& DividerMost() {
     static const Decimal most("5", 4);  // Ω
     return most;
 }
-
-}  // namespace tl494
 
 namespace {
 
@@ -109,8 +76,8 @@ Ratio VoltageAt(const Divider& divider, const Decimal& reference) {
 
 // The voltage for the dead-time fraction D at the limit: D × 3.3 V − 0.11 V.
 Ratio VoltageForFraction(const Ratio& fraction) {
-    const Ratio offset = Whole(tl494::DtcOffset());
-    const Ratio at = Times(fraction, tl494::RampLimit());
+    const Ratio offset = Whole(datasheet::DtcOffset());
+    const Ratio at = Times(fraction, datasheet::RampLimit());
     if (Compare(at, offset) < 0) {
         throw DeadTimeRefusal(DeadTimeRefusal::Why::DutyTooHigh);
     }
@@ -128,7 +95,7 @@ Figure SecondsOf(const Ratio& fraction, double oscillator) {
 }
 
 Timing TimingAt(const Decimal& dtc, const Decimal& ramp, bool pushPull) {
-    const Decimal on = dtc + tl494::DtcOffset();
+    const Decimal on = dtc + datasheet::DtcOffset();
     const Ratio dead = on >= ramp ? Whole(One()) : Ratio{on, ramp};
     const Decimal rest = dead.denominator - dead.numerator;
     return {dead, Ratio{rest, pushPull ? dead.denominator * Decimal("2", 0) : dead.denominator}};
@@ -141,38 +108,38 @@ Ratio Thevenin(const Divider& divider) {
     return {*divider.r1 * divider.r2, *divider.r1 + divider.r2};
 }
 
-Ratio NominalVoltage(const Divider& divider) { return VoltageAt(divider, tl494::Reference()); }
+Ratio NominalVoltage(const Divider& divider) { return VoltageAt(divider, datasheet::Reference()); }
 
 DtcSpread VoltageSpread(const Divider& divider, const Decimal& tolerancePercent) {
     const Decimal share = tolerancePercent.Shifted(-2);
-    const Decimal referenceShare = tl494::ReferenceTolerancePercent().Shifted(-2);
-    const Decimal low = tl494::Reference() * (One() - referenceShare);
-    const Decimal high = tl494::Reference() * (One() + referenceShare);
+    const Decimal referenceShare = datasheet::ReferenceTolerancePercent().Shifted(-2);
+    const Decimal low = datasheet::Reference() * (One() - referenceShare);
+    const Decimal high = datasheet::Reference() * (One() + referenceShare);
     // The lowest: VREF low, R1 up, R2 down, no bias; the highest: VREF high,
     // R1 down, R2 up, and the most bias through the largest R1‖R2.
     const Ratio lowest = VoltageAt(Moved(divider, share, true, false), low);
-    const Ratio shift = Times(Thevenin(Moved(divider, share, true, true)), tl494::BiasLimit());
+    const Ratio shift = Times(Thevenin(Moved(divider, share, true, true)), datasheet::DtcBiasLimit());
     const Ratio highest = Plus(VoltageAt(Moved(divider, share, false, true), high), shift);
     return {NominalVoltage(divider), lowest, highest};
 }
 
 SoftStart SoftStartOf(const Decimal& css, const Divider& divider, const Ratio& dtc) {
     const Ratio tau = Times(Thevenin(divider), css);
-    const Ratio reference = Whole(tl494::Reference());
+    const Ratio reference = Whole(datasheet::Reference());
     const Figure above = Minus(reference, dtc);  // VREF − V_DTC
     SoftStart start{css, Figure::Of(tau), std::nullopt, std::nullopt, Figure::Of(Decimal())};
     if (above.negative || above.magnitude.numerator.IsZero()) {
         return start;
     }
-    for (const auto& [ramp, begin] : {std::pair{&tl494::RampTypical(), &start.begin},
-                                      std::pair{&tl494::RampLimit(), &start.beginLimit}}) {
-        const Figure room = Minus(Whole(*ramp - tl494::DtcOffset()), dtc);
+    for (const auto& [ramp, begin] : {std::pair{&datasheet::RampTypical(), &start.begin},
+                                      std::pair{&datasheet::RampLimit(), &start.beginLimit}}) {
+        const Figure room = Minus(Whole(*ramp - datasheet::DtcOffset()), dtc);
         if (!room.negative && !room.magnitude.numerator.IsZero()) {
             *begin = TimesLog(tau, Ratio{above.magnitude.numerator * room.magnitude.denominator,
                                          above.magnitude.denominator * room.magnitude.numerator});
         }
     }
-    const Decimal settled = tl494::RampTypical() * Decimal("1", -2);
+    const Decimal settled = datasheet::RampTypical() * Decimal("1", -2);
     const Ratio ratio{above.magnitude.numerator, above.magnitude.denominator * settled};
     if (Compare(ratio, Whole(One())) > 0) {
         start.end = TimesLog(tau, ratio);
@@ -242,13 +209,13 @@ public:
         : values_(std::move(values)), wanted_(wanted) {}
 
     std::vector<DividerCandidate> Best(std::size_t count) {
-        const Decimal& reference = tl494::Reference();
+        const Decimal& reference = datasheet::Reference();
         for (std::size_t r2 = 0; r2 < values_.size(); ++r2) {
             // R1 inside the window the total allows, and the first R1 whose
             // voltage is at most the one wanted: R1 × V ≥ R2 × (VREF − V).
             const Decimal& low = values_[r2];
             const auto fits = [&](const Decimal& r1) {
-                return r1 + low >= tl494::DividerLeast() && r1 + low <= tl494::DividerMost();
+                return r1 + low >= DividerLeast() && r1 + low <= DividerMost();
             };
             const auto first =
                 std::partition_point(values_.begin(), values_.end(), [&](const Decimal& r1) {
@@ -258,7 +225,7 @@ public:
             const auto at = static_cast<std::size_t>(first - values_.begin());
             if (at < values_.size() && fits(values_[at])) {
                 Push(r2, at, true);
-            } else if (at < values_.size() && values_[at] + low < tl494::DividerLeast()) {
+            } else if (at < values_.size() && values_[at] + low < DividerLeast()) {
                 // Below the window: its first value up.
                 for (std::size_t r1 = at; r1 < values_.size(); ++r1) {
                     if (fits(values_[r1])) {
@@ -270,7 +237,7 @@ public:
             if (at > 0) {
                 // Down from the voltage wanted, from the window's top down.
                 std::size_t r1 = at - 1;
-                while (r1 > 0 && values_[r1] + low > tl494::DividerMost()) {
+                while (r1 > 0 && values_[r1] + low > DividerMost()) {
                     --r1;
                 }
                 if (fits(values_[r1])) {
@@ -336,10 +303,10 @@ private:
         const Decimal& r2 = values_[entry.r2];
         if (entry.up) {
             if (entry.r1 + 1 < values_.size() &&
-                values_[entry.r1 + 1] + r2 <= tl494::DividerMost()) {
+                values_[entry.r1 + 1] + r2 <= DividerMost()) {
                 Push(entry.r2, entry.r1 + 1, true);
             }
-        } else if (entry.r1 > 0 && values_[entry.r1 - 1] + r2 >= tl494::DividerLeast()) {
+        } else if (entry.r1 > 0 && values_[entry.r1 - 1] + r2 >= DividerLeast()) {
             Push(entry.r2, entry.r1 - 1, false);
         }
     }
@@ -352,7 +319,7 @@ private:
 }  // namespace
 
 std::vector<DividerCandidate> DividersFor(const Ratio& wanted, Series series, std::size_t count) {
-    std::vector<Decimal> values = PreferredBetween(One(), tl494::DividerMost(), series);
+    std::vector<Decimal> values = PreferredBetween(One(), DividerMost(), series);
     if (values.empty() || count == 0) {
         return {};
     }
@@ -402,13 +369,13 @@ DeadTimeAnswer Answer(const DeadTimeQuestion& question) {
     // is taken to 18 digits, far beyond any figure shown.
     const Decimal dtc =
         answer.dtc.denominator == One() ? answer.dtc.numerator : Rounded(answer.dtc, 18);
-    answer.typical = TimingAt(dtc, tl494::RampTypical(), question.pushPull);
-    answer.limit = TimingAt(dtc, tl494::RampLimit(), question.pushPull);
+    answer.typical = TimingAt(dtc, datasheet::RampTypical(), question.pushPull);
+    answer.limit = TimingAt(dtc, datasheet::RampLimit(), question.pushPull);
     if (answer.spread) {
         answer.least =
-            TimingAt(Rounded(answer.spread->low, 18), tl494::RampLimit(), question.pushPull);
+            TimingAt(Rounded(answer.spread->low, 18), datasheet::RampLimit(), question.pushPull);
         answer.most =
-            TimingAt(Rounded(answer.spread->high, 18), tl494::RampTypical(), question.pushPull);
+            TimingAt(Rounded(answer.spread->high, 18), datasheet::RampTypical(), question.pushPull);
     }
     if (question.css || question.softStartEnd) {
         if (!answer.divider) {

@@ -57,28 +57,21 @@
 #include <optional>
 #include <vector>
 
-#include "design/design.h"
+#include "design/core/decimal.h"
+#include "design/core/figure.h"
+#include "design/core/range.h"
+#include "design/parts/series.h"
+#include "design/timing/datasheet.h"
+#include "design/timing/oscillator.h"
+#include "design/timing/solve.h"
 
 namespace design {
 
 // The datasheets' figures, each once.
-namespace tl494 {
-// The comparator's internal offset, 0.11 V.
-const Decimal& DtcOffset();
-// The ramp's height: 3.0 V typical, 3.3 V at the limit.
-const Decimal& RampTypical();
-const Decimal& RampLimit();
-// The reference: 5 V ±5 %.
-const Decimal& Reference();
-const Decimal& ReferenceTolerancePercent();
-// The DTC input's bias current out of the pin: 2 µA typical, 10 µA at most.
-const Decimal& BiasTypical();
-const Decimal& BiasLimit();
 // The divider's total resistance: at least 5 kΩ (1 mA from VREF), at most
 // 50 kΩ (ten times the bias current).
 const Decimal& DividerLeast();
 const Decimal& DividerMost();
-}  // namespace tl494
 
 // The divider's tolerance without one given, in percent.
 inline constexpr int kDefaultDividerTolerancePercent = 1;

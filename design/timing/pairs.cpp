@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "design/design.h"
+#include "design/timing/solve.h"
 #include "design/timing/solve_support.h"
 
 namespace design {

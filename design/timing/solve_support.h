@@ -1,8 +1,12 @@
-// What solving for parts and searching for pairs share, inside the design
-// library.
+// What the oscillator, solving for parts and searching for pairs share,
+// inside the timing layer.
 #pragma once
 
-#include "design/design.h"
+#include "calc/calc.h"
+#include "design/core/decimal.h"
+#include "design/parts/notation.h"
+#include "design/timing/oscillator.h"
+#include "design/timing/solve.h"
 
 namespace design::detail {
 
@@ -13,6 +17,11 @@ calc::Extended CalcExtended(const Decimal& value);
 // Error (of `kind`, not computed) for zero, or a value that is zero or beyond
 // the double range once converted.
 double CalcInput(const Decimal& value, Kind kind);
+// RT and CT as the calculation takes them: in kilo-ohms, and in CT's unit
+// (its prefix's, else the largest in which it is at least 1); they throw as
+// CalcInput.
+double KiloOhms(const Decimal& rt);
+double InUnit(const Notation& ct);
 
 // The choice of RT and CT for the oscillator's `frequency`: what the
 // calculation gives for it, with its spread, and its exact error.

@@ -14,7 +14,7 @@ Figure Percent(const Ratio& fraction) {
 }
 
 // The most duty the TL494 gives: at the least dead time, at the limit.
-Ratio MostDuty(bool pushPull) { return TimingAt(Decimal(), tl494::RampLimit(), pushPull).maxDuty; }
+Ratio MostDuty(bool pushPull) { return TimingAt(Decimal(), datasheet::RampLimit(), pushPull).maxDuty; }
 
 std::string Mode(const Renderer& r, bool pushPull) {
     return std::string(pushPull ? r.words().pushPullMode : r.words().single);
@@ -89,7 +89,7 @@ std::string DeadTimeRefusalMessage(const Renderer& r, const DeadTimeRefusal& ref
                  {"each", question.pushPull ? w.dtEachOutput : ""},
                  {"most", r.Localised(General(Percent(MostDuty(question.pushPull)), 6)) + " %"}});
         case DeadTimeRefusal::Why::DeadTimeTooShort: {
-            const Ratio least = TimingAt(Decimal(), tl494::RampLimit(), false).deadTime;
+            const Ratio least = TimingAt(Decimal(), datasheet::RampLimit(), false).deadTime;
             return Fill(
                 w.dtDeadTimeTooShort,
                 {{"time", r.Value(question.deadTime, Kind::Time)},
@@ -113,8 +113,8 @@ std::string DeadTimeRefusalMessage(const Renderer& r, const DeadTimeRefusal& ref
         return Fill(w.dtNeverStarts, {{"dtc", r.Value(dtc, Kind::Voltage)}});
     }
     return Fill(w.dtNoDividerValue, {{"series", SeriesName(question.series)},
-                                     {"low", r.Value(tl494::DividerLeast(), Kind::Resistance)},
-                                     {"high", r.Value(tl494::DividerMost(), Kind::Resistance)},
+                                     {"low", r.Value(DividerLeast(), Kind::Resistance)},
+                                     {"high", r.Value(DividerMost(), Kind::Resistance)},
                                      {"dtc", r.Value(dtc, Kind::Voltage)}});
 }
 
@@ -145,7 +145,7 @@ std::vector<std::string> TerminalLines(const Renderer& r, const DeadTimeAnswer& 
              {"spread", Fill(w.dtSpread, {{"low", r.Value(answer.spread->low, Kind::Voltage)},
                                           {"high", r.Value(answer.spread->high, Kind::Voltage)},
                                           {"reference",
-                                           r.Tolerance(tl494::ReferenceTolerancePercent())}})},
+                                           r.Tolerance(datasheet::ReferenceTolerancePercent())}})},
              {"mode", mode},
              {"frequency", frequency}}));
     } else {
@@ -178,8 +178,8 @@ std::vector<std::string> TerminalLines(const Renderer& r, const DeadTimeAnswer& 
         } else {
             lines.push_back(Fill(w.dtDividersHead,
                                  {{"series", SeriesName(answer.series)},
-                                  {"low", r.Value(tl494::DividerLeast(), Kind::Resistance)},
-                                  {"high", r.Value(tl494::DividerMost(), Kind::Resistance)}}));
+                                  {"low", r.Value(DividerLeast(), Kind::Resistance)},
+                                  {"high", r.Value(DividerMost(), Kind::Resistance)}}));
             for (const DividerCandidate& candidate : answer.dividers) {
                 std::string line = "  R1 " + r.Value(*candidate.divider.r1, Kind::Resistance);
                 Pad(line, 15);
@@ -232,8 +232,8 @@ Page PageOf(const Renderer& r, const DeadTimeAnswer& answer, const DeadTimeQuest
     if (!answer.dividers.empty()) {
         page.caption =
             Fill(w.pageDividers, {{"series", SeriesName(answer.series)},
-                                  {"low", r.Value(tl494::DividerLeast(), Kind::Resistance)},
-                                  {"high", r.Value(tl494::DividerMost(), Kind::Resistance)}});
+                                  {"low", r.Value(DividerLeast(), Kind::Resistance)},
+                                  {"high", r.Value(DividerMost(), Kind::Resistance)}});
         page.head = {std::string(w.pageNumber), "R1", "R2", "DTC", std::string(w.pageError)};
         std::size_t rank = 0;
         for (const DividerCandidate& candidate : answer.dividers) {

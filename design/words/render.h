@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "design/questions/answer.h"
-#include "design/design.h"
+#include "design/core/decimal.h"
+#include "design/core/figure.h"
+#include "design/parts/number_text.h"
 #include "design/words/words.h"
 
 namespace design {

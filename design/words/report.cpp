@@ -55,7 +55,7 @@ OnTime OnTimeAtGroundedDtc(double oscillator) {
                             period.magnitude.denominator * timing.maxDuty.denominator},
                       false};
     };
-    return {on(tl494::RampTypical()), on(tl494::RampLimit())};
+    return {on(datasheet::RampTypical()), on(datasheet::RampLimit())};
 }
 
 // ---------------------------------------------------------------------------

@@ -449,4 +449,41 @@ const Words& WordsOf(Language language) {
     return language == Language::Russian ? kRussian : kEnglish;
 }
 
+std::string_view UnitWord(const Words& words, Kind kind, Script script) {
+    switch (kind) {
+        case Kind::Resistance:
+            return script == Script::Unicode ? words.ohm : words.ohmAscii;
+        case Kind::Capacitance:
+            return words.farad;
+        case Kind::Frequency:
+            return words.hertz;
+        case Kind::Time:
+            return words.second;
+        case Kind::Voltage:
+            return words.volt;
+    }
+    return {};
+}
+
+std::string_view PrefixWord(const Words& words, int power, Script script) {
+    switch (power) {
+        case -12:
+            return words.pico;
+        case -9:
+            return words.nano;
+        case -6:
+            return script == Script::Unicode ? words.micro : words.microAscii;
+        case -3:
+            return words.milli;
+        case 3:
+            return words.kilo;
+        case 6:
+            return words.mega;
+        case 9:
+            return words.giga;
+        default:
+            return {};
+    }
+}
+
 }  // namespace design

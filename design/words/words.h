@@ -6,11 +6,15 @@
 
 #include <string_view>
 
-#include "design/design.h"
+#include "design/core/kind.h"
 
 namespace design {
 
 enum class Language { English, Russian };
+
+// Unicode writes Ω and µ; Ascii "Ohm" and "u", for a terminal or a file that
+// is not UTF-8.
+enum class Script { Unicode, Ascii };
 
 // How a face writes an answer.
 struct Style {
@@ -173,5 +177,10 @@ struct Words {
 };
 
 const Words& WordsOf(Language language);
+
+// The unit and the SI prefix of a power of ten (-12 to 9, in steps of 3) in
+// a language's words.
+std::string_view UnitWord(const Words& words, Kind kind, Script script);
+std::string_view PrefixWord(const Words& words, int power, Script script);
 
 }  // namespace design

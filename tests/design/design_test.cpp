@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "design/design.h"
+#include "design/words/render.h"
 
 namespace {
 
@@ -137,6 +138,13 @@ TEST(Notation, TolerancesAndCountsOfStandardDeviations) {
     }
 }
 
+// The renderer in English, in a script, as a terminal writes values.
+design::Renderer In(design::Script script = design::Script::Unicode) {
+    design::Style style;
+    style.script = script;
+    return design::Renderer(style);
+}
+
 struct EngineeringRow {
     const char* name;
     double value;
@@ -152,7 +160,7 @@ class EngineeringTest : public ::testing::TestWithParam<EngineeringRow> {};
 // Every text reads back to its value rounded (without its space).
 TEST_P(EngineeringTest, WritesRoundedDigitsWithAPrefixAndReadsBack) {
     const EngineeringRow& row = GetParam();
-    const std::string text = design::Engineering(row.value, row.kind, row.digits, row.script);
+    const std::string text = In(row.script).Value(row.value, row.kind, row.digits);
     EXPECT_EQ(text, row.text);
     if (row.value > 0) {
         std::string typed = text;
@@ -206,19 +214,19 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(row.param.name);
     });
 
-TEST(Engineering, ExactValuesAndRatiosAreRoundedOnce) {
+TEST(Renderer, ExactValuesAndRatiosAreRoundedOnce) {
     // 1.2345650000000001 as a decimal is above the tie, and its six digits
     // round up; the tie itself goes to even.
-    EXPECT_EQ(design::Engineering(Decimal("12345650000000001", -16), Kind::Time), "1.23457 s");
-    EXPECT_EQ(design::Engineering(Decimal("1234565", -6), Kind::Time), "1.23456 s");
-    EXPECT_EQ(design::Engineering(Decimal("1234575", -6), Kind::Time), "1.23458 s");
+    EXPECT_EQ(In().Value(Decimal("12345650000000001", -16), Kind::Time), "1.23457 s");
+    EXPECT_EQ(In().Value(Decimal("1234565", -6), Kind::Time), "1.23456 s");
+    EXPECT_EQ(In().Value(Decimal("1234575", -6), Kind::Time), "1.23458 s");
     // 1.1 / (20 kHz × 3 nF) = 18333.33… Ω.
     const design::Ratio part{Decimal("11", -1), Decimal("2", 4) * Decimal("3", -9)};
-    EXPECT_EQ(design::Engineering(part, Kind::Resistance), "18.3333 k\xCE\xA9");
-    EXPECT_EQ(design::Engineering(part, Kind::Resistance, 15), "18.3333333333333 k\xCE\xA9");
-    EXPECT_EQ(design::Compact(Decimal("82", 2)), "8.2k");
-    EXPECT_EQ(design::Compact(Decimal("68", -11)), "680p");
-    EXPECT_EQ(design::Compact(Decimal("22", -7), kAscii), "2.2u");
+    EXPECT_EQ(In().Value(part, Kind::Resistance), "18.3333 k\xCE\xA9");
+    EXPECT_EQ(In().Value(part, Kind::Resistance, 15), "18.3333333333333 k\xCE\xA9");
+    EXPECT_EQ(In().Compact(Decimal("82", 2)), "8.2k");
+    EXPECT_EQ(In().Compact(Decimal("68", -11)), "680p");
+    EXPECT_EQ(In(kAscii).Compact(Decimal("22", -7)), "2.2u");
     EXPECT_EQ(design::Positional(Decimal("47", -3)), "0.047");
 }
 

@@ -135,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < answer.dividers.size(); ++i) {
         const design::DividerCandidate& candidate = answer.dividers[i];
         const Decimal total = *candidate.divider.r1 + candidate.divider.r2;
-        fuzz::Check(total >= design::tl494::DividerLeast() && total <= design::tl494::DividerMost(),
+        fuzz::Check(total >= design::DividerLeast() && total <= design::DividerMost(),
                     "a divider outside 5 kΩ … 50 kΩ");
         if (i > 0) {
             const auto& last = answer.dividers[i - 1].errorPercent.magnitude;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "design/design.h"
+#include "design/words/render.h"
 #include "fields.h"
 
 namespace {
@@ -31,7 +32,8 @@ std::optional<Decimal> Tolerance(std::string_view text) {
 }
 
 void CheckText(const Figure& figure, Kind kind) {
-    fuzz::Check(!design::Engineering(figure, kind).empty() && !design::General(figure).empty(),
+    fuzz::Check(!design::Renderer(design::Style{}).Value(figure, kind).empty() &&
+                    !design::General(figure).empty(),
                 "a figure without a text");
 }
 

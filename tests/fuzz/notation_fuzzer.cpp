@@ -1,12 +1,14 @@
 // A fuzz target for the notation of parts: a kind (the first field's first
 // byte) and a text (the second field). Reading never throws; what it reads,
 // written again, reads back: every digit (Positional), or six significant
-// digits (Engineering without its space, in both scripts, and Compact). The
+// digits (the renderer's value in English without its space, in both
+// scripts, and its compact form). The
 // same text as a tolerance or a plain number reads back from its digits.
 #include <cstdint>
 #include <string>
 
 #include "design/design.h"
+#include "design/words/render.h"
 #include "fields.h"
 
 namespace {
@@ -38,17 +40,21 @@ void CheckNotation(std::string_view text, Kind kind) {
         return;
     }
     const Decimal& value = notation->value;
-    ReadsBack(design::Positional(value) + std::string(design::UnitSymbol(kind)), kind, value,
-              "Positional");
+    const design::Words& english = design::WordsOf(design::Language::English);
+    ReadsBack(design::Positional(value) +
+                  std::string(design::UnitWord(english, kind, design::Script::Unicode)),
+              kind, value, "Positional");
     if (value.IsZero() ||
         (value.LeadingPower() <= kWritablePower && value.LeadingPower() >= -kWritablePower)) {
         const Decimal six = value.Rounded(6);
         for (const design::Script script : {design::Script::Unicode, design::Script::Ascii}) {
-            ReadsBack(WithoutSpace(design::Engineering(value, kind, 6, script)), kind, six,
-                      "Engineering");
-        }
-        if (kind == Kind::Resistance || kind == Kind::Capacitance) {
-            ReadsBack(design::Compact(value), kind, six, "Compact");
+            design::Style style;
+            style.script = script;
+            const design::Renderer renderer(style);
+            ReadsBack(WithoutSpace(renderer.Value(value, kind, 6)), kind, six, "Value");
+            if (kind == Kind::Resistance || kind == Kind::Capacitance) {
+                ReadsBack(renderer.Compact(value), kind, six, "Compact");
+            }
         }
     }
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "design/design.h"
+#include "design/words/render.h"
 #include "fields.h"
 #include "values.h"
 
@@ -107,7 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckCandidate(solution.below, true);
     CheckCandidate(solution.above, false);
     fuzz::Check(
-        !design::Engineering(exact, solveRt ? Kind::Resistance : Kind::Capacitance, 15).empty(),
+        !design::Renderer(design::Style{})
+             .Value(exact, solveRt ? Kind::Resistance : Kind::Capacitance, 15)
+             .empty(),
         "the exact value without a text");
     return 0;
 }
