@@ -28,15 +28,11 @@ void Say(const Console& console, const std::string& message) {
     PutLine(console, console.err, "tl494-calc: " + message);
 }
 
-void Warn(const Console& console, const design::Warning& warning) {
+void Warn(const Console& console, const design::Warning& warning,
+          const design::FieldNames& names) {
     const design::Renderer renderer = TerminalRenderer(console);
-    Say(console, std::string(renderer.words().termWarning) + renderer.WarningText(warning));
-}
-
-void WarnIf(const Console& console, const std::optional<design::Warning>& warning) {
-    if (warning) {
-        Warn(console, *warning);
-    }
+    Say(console,
+        std::string(renderer.words().termWarning) + renderer.WarningText(warning, &names));
 }
 
 }  // namespace cli

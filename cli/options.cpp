@@ -1,5 +1,13 @@
 #include "cli/options.h"
 
+#include <cstddef>
+#include <utility>
+
+#include "design/parts/number_text.h"
+#include "design/parts/series.h"
+#include "design/timing/datasheet.h"
+#include "design/timing/deadtime.h"
+
 namespace cli {
 namespace {
 
@@ -24,6 +32,49 @@ CLI::Option* AddFlag(CLI::App* command, const std::string& name, const std::stri
     return command->add_flag(name, description)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 }
+
+// The figures of the help, as the engine has them.
+std::string Name(design::Series series) { return std::string(design::SeriesName(series)); }
+
+std::string Name(design::Constant constant) {
+    return std::string(design::ConstantText(constant));
+}
+
+// "1.1|1.0"
+std::string ConstantChoices() {
+    std::string choices;
+    for (const design::Constant constant : design::kConstants) {
+        choices += (choices.empty() ? "" : "|") + Name(constant);
+    }
+    return choices;
+}
+
+// "The formula's numerator: 1.1 (the default) or 1.0"
+std::string ConstantHelp() {
+    std::string help = "The formula's numerator: ";
+    for (const design::Constant constant : design::kConstants) {
+        help += constant == design::kDefaultConstant ? Name(constant) + " (the default)"
+                                                     : " or " + Name(constant);
+    }
+    return help;
+}
+
+// "E6, E12, E24, E48, E96 or E192"
+std::string SeriesChoices() {
+    std::string choices;
+    for (std::size_t i = 0; i < design::kAllSeries.size(); ++i) {
+        choices += i == 0 ? "" : i + 1 == design::kAllSeries.size() ? " or " : ", ";
+        choices += Name(design::kAllSeries[i]);
+    }
+    return choices;
+}
+
+// A share of the frequency per kilohertz: "100 Hz/kHz".
+std::string PerKilohertz(const design::Decimal& share) {
+    return design::Positional(share * design::Decimal::FromUnsigned(1000)) + " Hz/kHz";
+}
+
+std::string Count(std::size_t count) { return std::to_string(count); }
 
 }  // namespace
 
@@ -72,86 +123,6 @@ void RefuseExtras(const std::vector<std::string>& extras, bool command) {
     }
 }
 
-design::Notation Reader::Notation(const std::string& text, design::Kind kind,
-                                  const std::string& name) const {
-    if (auto notation = design::ParseNotation(text, kind)) {
-        return *notation;
-    }
-    throw UsageError(renderer_.NotValue(kind, name, text));
-}
-
-design::Series Reader::SeriesOf(const CLI::Option* own, const CLI::Option* both,
-                                design::Series fallback) const {
-    const CLI::Option* option = Given(own) ? own : both;
-    const auto text = Value(option);
-    if (!text) {
-        return fallback;
-    }
-    if (auto series = design::ParseSeries(*text)) {
-        return *series;
-    }
-    throw UsageError(option->get_name() + ": " + renderer_.Quote(*text) +
-                     " is not one of E6, E12, E24, E48, E96 and E192");
-}
-
-design::Decimal Reader::Percent(const CLI::Option* option) const {
-    const auto text = Value(option);
-    if (!text) {
-        return {};
-    }
-    const auto percent = design::ParsePercent(*text);
-    if (!percent || *percent >= design::Decimal::FromUnsigned(design::kToleranceLimitPercent)) {
-        throw UsageError(option->get_name() + ": " + renderer_.Quote(*text) +
-                         " is not a tolerance in percent below 100, such as 1%, 5% or 0.5");
-    }
-    return *percent;
-}
-
-std::optional<design::Decimal> Reader::Sigmas(const CLI::Option* option) const {
-    const auto text = Value(option);
-    if (!text) {
-        return std::nullopt;
-    }
-    const auto sigmas = design::ParseNumber(*text);
-    if (!sigmas || *sigmas > design::Decimal::FromUnsigned(design::kMaxIcSigmas)) {
-        throw UsageError(option->get_name() + ": " + renderer_.Quote(*text) +
-                         " is not a number of standard deviations from 0 to " +
-                         std::to_string(design::kMaxIcSigmas) + ", such as 3");
-    }
-    return sigmas;
-}
-
-std::size_t Reader::Count(const CLI::Option* option) const {
-    const auto text = Value(option);
-    if (!text) {
-        return design::kDefaultCount;
-    }
-    // Decimal digits only: no sign, exponent, point or base prefix.
-    std::size_t count = 0;
-    bool valid = !text->empty() && text->size() <= 3;
-    for (const char digit : *text) {
-        valid = valid && digit >= '0' && digit <= '9';
-        count = count * 10 + static_cast<std::size_t>(digit - '0');
-    }
-    if (!valid || count < 1 || count > design::kMaxCount) {
-        throw UsageError(option->get_name() + ": " + renderer_.Quote(*text) +
-                         " is not a whole number from 1 to " + std::to_string(design::kMaxCount));
-    }
-    return count;
-}
-
-design::Constant Reader::Constant(const CLI::Option* option) const {
-    const std::string text =
-        Value(option).value_or(std::string(design::ConstantText(design::kDefaultConstant)));
-    if (text == "1.1") {
-        return design::Constant::OnePointOne;
-    }
-    if (text == "1.0" || text == "1") {
-        return design::Constant::One;
-    }
-    throw UsageError(option->get_name() + ": " + renderer_.Quote(text) + " is not 1.1 or 1.0");
-}
-
 std::optional<std::string> SvgTarget(const CLI::Option* svg, bool json) {
     std::optional<std::string> target = Value(svg);
     if (!target) {
@@ -169,30 +140,21 @@ std::optional<std::string> SvgTarget(const CLI::Option* svg, bool json) {
 CommonOptions::CommonOptions(CLI::App* command)
     : pushPull(AddFlag(command, "--push-pull",
                        "Push-pull mode: each output runs at half the oscillator's frequency")),
-      constant(AddValue(command, "--constant", "1.1|1.0",
-                        "The formula's numerator: 1.1 (the default) or 1.0")),
+      constant(AddValue(command, "--constant", ConstantChoices(), ConstantHelp())),
       rtTolerance(AddValue(command, "--rt-tol", "PERCENT",
                            "RT's tolerance, such as 1% or 1: adds f min and f max")),
       ctTolerance(AddValue(command, "--ct-tol", "PERCENT",
                            "CT's tolerance, such as 5% or 5: adds f min and f max")),
       icSpread(AddValue(command, "--ic-spread", "K",
-                        "Adds K standard deviations of the TL494's own spread (100 Hz/kHz) "
-                        "and its drift over temperature (10 Hz/kHz) to f min and f max")),
+                        "Adds K standard deviations of the TL494's own spread (" +
+                            PerKilohertz(design::datasheet::FrequencySigma()) +
+                            ") and its drift over temperature (" +
+                            PerKilohertz(design::datasheet::FrequencyDrift()) +
+                            ") to f min and f max")),
       json(AddFlag(command, "--json", "One JSON object per result, a line each")),
       svg(AddValue(command, "--svg", "FILE",
                    "Writes the timing diagram (freq) or the frequency chart (solve) as SVG to FILE; with -, to the standard output "
                    "instead of the answer")) {}
-
-Options CommonOptions::Read(const Reader& reader) const {
-    Options options;
-    options.conditions.pushPull = Flag(pushPull);
-    options.json = Flag(json);
-    options.svg = SvgTarget(svg, options.json);
-    options.conditions.constant = reader.Constant(constant);
-    options.conditions.tolerances = {reader.Percent(rtTolerance), reader.Percent(ctTolerance),
-                                     reader.Sigmas(icSpread)};
-    return options;
-}
 
 FreqOptions::FreqOptions(CLI::App* command)
     : rt(AddPositional(command, "RT", "The timing resistor: 4.7k, 4k7, 4700")),
@@ -214,10 +176,11 @@ DeadTimeOptions::DeadTimeOptions(CLI::App* command)
       frequency(AddValue(command, "--freq", "FREQ",
                          "The frequency instead of RT and CT; each output's with --push-pull")),
       series(AddValue(command, "--series", "NAME",
-                      "The dividers' series for --duty and --dead-time (default E24)")),
+                      "The dividers' series for --duty and --dead-time (default " +
+                          Name(design::kDefaultDividerSeries) + ")")),
       count(AddValue(command, "--count", "N",
-                     "How many dividers to show, 1 to " + std::to_string(design::kMaxCount) +
-                         " (default " + std::to_string(design::kDefaultCount) + ")")),
+                     "How many dividers to show, 1 to " + Count(design::kMaxCount) +
+                         " (default " + Count(design::kDefaultCount) + ")")),
       dividerTolerance(AddValue(command, "--divider-tol", "PERCENT",
                                 "The divider's tolerance (default " +
                                     std::to_string(design::kDefaultDividerTolerancePercent) +
@@ -225,11 +188,11 @@ DeadTimeOptions::DeadTimeOptions(CLI::App* command)
       softStart(AddValue(command, "--soft-start", "TIME",
                          "The soft start's end wanted: finds CSS, from VREF to DTC")),
       css(AddValue(command, "--css", "C", "The soft start's capacitor, from VREF to DTC")),
-      cssSeries(AddValue(command, "--css-series", "NAME", "The series of CSS (default E12)")),
+      cssSeries(AddValue(command, "--css-series", "NAME",
+                         "The series of CSS (default " + Name(design::kDefaultCssSeries) + ")")),
       pushPull(AddFlag(command, "--push-pull",
                        "Push-pull mode: each output conducts on every other period")),
-      constant(AddValue(command, "--constant", "1.1|1.0",
-                        "The formula's numerator: 1.1 (the default) or 1.0")),
+      constant(AddValue(command, "--constant", ConstantChoices(), ConstantHelp())),
       json(AddFlag(command, "--json", "One JSON object per result, a line each")),
       svg(AddValue(command, "--svg", "FILE",
                    "Writes the timing diagram as SVG to FILE; with -, to the standard output "
@@ -242,14 +205,15 @@ SolveOptions::SolveOptions(CLI::App* command)
       ct(AddValue(command, "--ct", "CT", "Solve for RT with this timing capacitor")),
       rt(AddValue(command, "--rt", "RT", "Solve for CT with this timing resistor")),
       series(AddValue(command, "--series", "NAME",
-                      "E6, E12, E24, E48, E96 or E192, for both parts (by default E24 for "
-                      "RT and E12 for CT)")),
+                      SeriesChoices() + ", for both parts (by default " +
+                          Name(design::kDefaultRtSeries) + " for RT and " +
+                          Name(design::kDefaultCtSeries) + " for CT)")),
       rtSeries(AddValue(command, "--rt-series", "NAME", "The series of RT alone")),
       ctSeries(AddValue(command, "--ct-series", "NAME", "The series of CT alone")),
       count(AddValue(command, "--count", "N",
                      "Pairs: how many RC products to show, 1 to " +
-                         std::to_string(design::kMaxCount) + " (default " +
-                         std::to_string(design::kDefaultCount) + ")")),
+                         Count(design::kMaxCount) + " (default " + Count(design::kDefaultCount) +
+                         ")")),
       rtMin(AddValue(command, "--rt-min", "RT",
                      "Pairs: the least RT (by default the recommended range's)")),
       rtMax(AddValue(command, "--rt-max", "RT", "Pairs: the largest RT")),
@@ -257,25 +221,70 @@ SolveOptions::SolveOptions(CLI::App* command)
                      "Pairs: the least CT, such as 1n to swamp stray capacitance")),
       ctMax(AddValue(command, "--ct-max", "CT", "Pairs: the largest CT")) {}
 
-void SolveOptions::RefuseMisplaced() const {
-    const bool ctGiven = Given(ct);
-    const bool rtGiven = Given(rt);
-    if (ctGiven && rtGiven) {
-        throw UsageError("--ct and --rt cannot go together: give the part you have");
-    }
-    if (!ctGiven && !rtGiven) {
-        return;
-    }
-    const std::string part = ctGiven ? "--ct" : "--rt";
-    for (const CLI::Option* pairsOnly : {count, rtMin, rtMax, ctMin, ctMax}) {
-        if (Given(pairsOnly)) {
-            throw UsageError(pairsOnly->get_name() + " is for pairs: it cannot go with " + part);
+std::vector<FieldOption> CommonOptions::Fields() const {
+    using design::Field;
+    return {{Field::Constant, constant},
+            {Field::RtTolerance, rtTolerance},
+            {Field::CtTolerance, ctTolerance},
+            {Field::IcSpread, icSpread}};
+}
+
+std::vector<FieldOption> FreqOptions::Fields() const {
+    using design::Field;
+    return {{Field::Rt, rt}, {Field::Ct, ct}};
+}
+
+std::vector<FieldOption> SolveOptions::Fields() const {
+    using design::Field;
+    return {{Field::Frequency, frequency}, {Field::Ct, ct},         {Field::Rt, rt},
+            {Field::Series, series},       {Field::RtSeries, rtSeries},
+            {Field::CtSeries, ctSeries},   {Field::Count, count},   {Field::RtMin, rtMin},
+            {Field::RtMax, rtMax},         {Field::CtMin, ctMin},   {Field::CtMax, ctMax}};
+}
+
+std::vector<FieldOption> DeadTimeOptions::Fields() const {
+    using design::Field;
+    return {{Field::Constant, constant},
+            {Field::Dtc, dtc},
+            {Field::R1, r1},
+            {Field::R2, r2},
+            {Field::DividerTolerance, dividerTolerance},
+            {Field::Duty, duty},
+            {Field::DeadTime, deadTime},
+            {Field::Rt, rt},
+            {Field::Ct, ct},
+            {Field::Frequency, frequency},
+            {Field::Series, series},
+            {Field::Count, count},
+            {Field::SoftStart, softStart},
+            {Field::CssSeries, cssSeries},
+            {Field::Css, css}};
+}
+
+Question QuestionOf(const std::vector<FieldOption>& fields, const CLI::Option* pushPull,
+                    const CLI::Option* json, const CLI::Option* svg) {
+    Question question;
+    question.asked.pushPull = Flag(pushPull);
+    question.json = Flag(json);
+    question.svg = SvgTarget(svg, question.json);
+    std::vector<std::pair<design::Field, std::string>> names;
+    for (const auto& [field, option] : fields) {
+        names.emplace_back(field, option->get_name());
+        if (const auto text = Value(option)) {
+            question.asked.Set(field, *text);
         }
     }
-    const CLI::Option* same = ctGiven ? ctSeries : rtSeries;
-    if (Given(same)) {
-        throw UsageError(same->get_name() + " cannot go with " + part + ": that part is given");
-    }
+    // A field without an option of the command is named by the engine's
+    // words (the frequency of freq's parts: "f").
+    question.names = [names](design::Field field) {
+        for (const auto& [named, name] : names) {
+            if (named == field) {
+                return name;
+            }
+        }
+        return std::string();
+    };
+    return question;
 }
 
 }  // namespace cli

@@ -1,29 +1,21 @@
 // tl494-calc's arguments: the options of each command as CLI11 declares
-// them, and their values read and checked in the tool's own words.
+// them, the engine's field each one gives its text to, and the checks that
+// are a command line's own (an option given twice, a flag with a value, the
+// file of --svg). The engine reads and checks every value.
 #pragma once
 
 #include <CLI/CLI.hpp>
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/messages.h"
-#include "design/questions/answer.h"
-#include "design/timing/deadtime.h"
-#include "design/design.h"
+#include "design/questions/ask.h"
+#include "design/questions/field.h"
+#include "design/words/render.h"
 
 namespace cli {
-
-// What both commands are asked to do besides their question.
-struct Options {
-    design::Conditions conditions;
-    bool json = false;
-    // Where the answer's picture goes: a file, "-" for the standard output
-    // instead of the answer, or none.
-    std::optional<std::string> svg;
-};
 
 bool Given(const CLI::Option* option);
 bool Flag(const CLI::Option* option);
@@ -38,26 +30,24 @@ std::optional<std::string> SvgTarget(const CLI::Option* svg, bool json);
 // before any) or one argument too many.
 void RefuseExtras(const std::vector<std::string>& extras, bool command);
 
-// Reads option values, saying what is wrong in a UsageError.
-class Reader {
-public:
-    explicit Reader(const Console& console) : renderer_(TerminalRenderer(console)) {}
-
-    design::Notation Notation(const std::string& text, design::Kind kind,
-                              const std::string& name) const;
-    // The series of one part: its own option, else `both`, else `fallback`.
-    design::Series SeriesOf(const CLI::Option* own, const CLI::Option* both,
-                            design::Series fallback) const;
-    design::Decimal Percent(const CLI::Option* option) const;
-    std::optional<design::Decimal> Sigmas(const CLI::Option* option) const;
-    std::size_t Count(const CLI::Option* option) const;
-    design::Constant Constant(const CLI::Option* option) const;
-
-private:
-    design::Renderer renderer_;
+// An option and the engine's field it gives its text to.
+struct FieldOption {
+    design::Field field;
+    CLI::Option* option;
 };
 
-// The options of every command.
+// A command's question as the engine takes it: each option's text under its
+// field, and the fields named as the command names them ("--ct", "FREQ").
+struct Question {
+    design::Asked asked;
+    design::FieldNames names;
+    // What is asked besides the question: JSON, and where the picture goes
+    // (a file, "-" for the standard output instead of the answer, or none).
+    bool json = false;
+    std::optional<std::string> svg;
+};
+
+// The options of freq and solve besides their own.
 struct CommonOptions {
     CLI::Option* pushPull;
     CLI::Option* constant;
@@ -68,7 +58,7 @@ struct CommonOptions {
     CLI::Option* svg;
 
     explicit CommonOptions(CLI::App* command);
-    Options Read(const Reader& reader) const;
+    std::vector<FieldOption> Fields() const;
 };
 
 struct FreqOptions {
@@ -76,6 +66,24 @@ struct FreqOptions {
     CLI::Option* ct;
 
     explicit FreqOptions(CLI::App* command);
+    std::vector<FieldOption> Fields() const;
+};
+
+struct SolveOptions {
+    CLI::Option* frequency;
+    CLI::Option* ct;
+    CLI::Option* rt;
+    CLI::Option* series;
+    CLI::Option* rtSeries;
+    CLI::Option* ctSeries;
+    CLI::Option* count;
+    CLI::Option* rtMin;
+    CLI::Option* rtMax;
+    CLI::Option* ctMin;
+    CLI::Option* ctMax;
+
+    explicit SolveOptions(CLI::App* command);
+    std::vector<FieldOption> Fields() const;
 };
 
 struct DeadTimeOptions {
@@ -99,24 +107,12 @@ struct DeadTimeOptions {
     CLI::Option* svg;
 
     explicit DeadTimeOptions(CLI::App* command);
+    std::vector<FieldOption> Fields() const;
 };
 
-struct SolveOptions {
-    CLI::Option* frequency;
-    CLI::Option* ct;
-    CLI::Option* rt;
-    CLI::Option* series;
-    CLI::Option* rtSeries;
-    CLI::Option* ctSeries;
-    CLI::Option* count;
-    CLI::Option* rtMin;
-    CLI::Option* rtMax;
-    CLI::Option* ctMin;
-    CLI::Option* ctMax;
-
-    explicit SolveOptions(CLI::App* command);
-    // Options that make sense only for pairs, or only for the other part.
-    void RefuseMisplaced() const;
-};
+// The question of a command's options: the flags read, then each field's
+// text in the order of `fields`.
+Question QuestionOf(const std::vector<FieldOption>& fields, const CLI::Option* pushPull,
+                    const CLI::Option* json, const CLI::Option* svg);
 
 }  // namespace cli

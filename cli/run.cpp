@@ -57,12 +57,11 @@ std::string Footer() {
 }
 
 int Commands(const std::vector<std::string>& arguments, const Console& console) {
-    const Reader reader(console);
-
     CLI::App app{
-        "Oscillator frequency of a TL494 PWM controller, f = 1.1 / (RT * CT), and the parts "
-        "for a frequency. Values as schematics write them: 4.7k, 4k7, 10n, 10nF, 2u2, 2R2, "
-        "20kHz, 1.5MHz.",
+        "Oscillator frequency of a TL494 PWM controller, f = " +
+            std::string(design::ConstantText(design::kDefaultConstant)) +
+            " / (RT * CT), and the parts for a frequency. Values as schematics write them: "
+            "4.7k, 4k7, 10n, 10nF, 2u2, 2R2, 20kHz, 1.5MHz.",
         "tl494-calc"};
     app.formatter(std::make_shared<HelpFormatter>());
     // Options begin with "-" on every system, so that "/tmp/x.svg" is a file
@@ -124,13 +123,13 @@ int Commands(const std::vector<std::string>& arguments, const Console& console) 
         }
         if (freqCommand->parsed()) {
             RefuseExtras(freqCommand->remaining(), false);
-            RunFreq(freq, freqCommon.Read(reader), reader, console);
+            RunFreq(freq, freqCommon, console);
         } else if (solveCommand->parsed()) {
             RefuseExtras(solveCommand->remaining(), false);
-            RunSolve(solve, solveCommon.Read(reader), reader, console);
+            RunSolve(solve, solveCommon, console);
         } else if (deadtimeCommand->parsed()) {
             RefuseExtras(deadtimeCommand->remaining(), false);
-            RunDeadTime(deadtime, reader, console);
+            RunDeadTime(deadtime, console);
         } else {
             throw UsageError("give a command: freq, solve or deadtime");
         }

@@ -58,6 +58,29 @@ constexpr std::array<SeriesInfo, 6> kSeries = {{
     {Series::E192, "E192", kE192, 3},
 }};
 
+// The name of each series is "E" and its count of values a decade.
+constexpr bool Named(const SeriesInfo& info) {
+    std::size_t count = 0;
+    for (const char digit : info.name.substr(1)) {
+        count = count * 10 + static_cast<std::size_t>(digit - '0');
+    }
+    return info.name.starts_with('E') && count == info.values.size();
+}
+
+// A row for each series, in their order.
+constexpr bool Complete() {
+    if (kSeries.size() != kAllSeries.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < kSeries.size(); ++i) {
+        if (kSeries[i].series != kAllSeries[i] || !Named(kSeries[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(Complete(), "the table of series is not that of design/parts/defaults.cmake");
+
 const SeriesInfo& Info(Series series) {
     return *std::find_if(kSeries.begin(), kSeries.end(),
                          [series](const SeriesInfo& info) { return info.series == series; });

@@ -9,11 +9,17 @@
 #include <vector>
 
 #include "design/core/decimal.h"
+#include "design/defaults.h"
 
 namespace design {
 
-// The preferred-number series of IEC 60063.
-enum class Series { E6, E12, E24, E48, E96, E192 };
+// The preferred-number series of IEC 60063 (E6, E12, E24, E48, E96 and E192,
+// as design/parts/defaults.cmake lists them), and all of them in order.
+enum class Series { TL494_SERIES_ENUMERATORS };
+inline constexpr auto kAllSeries = [] {
+    using enum Series;
+    return std::array{TL494_SERIES_ENUMERATORS};
+}();
 
 std::optional<Series> ParseSeries(std::string_view name);
 std::string_view SeriesName(Series series);

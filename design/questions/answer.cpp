@@ -11,12 +11,12 @@ Decimal OscillatorFrequencyFor(const Decimal& asked, bool pushPull) {
 Decimal OutputFrequency(const Decimal& oscillator) { return oscillator * Decimal("5", -1); }
 
 std::optional<Warning> WarningIfOutside(Warning::Of of, Kind kind, const Figure& value,
-                                        std::string name, bool pushPull) {
+                                        std::optional<Field> field, bool pushPull) {
     const Range range = *RecommendedRange(kind);
     if (!value.negative && range.Contains(value.magnitude)) {
         return std::nullopt;
     }
-    return Warning{of, kind, value, std::move(name), pushPull};
+    return Warning{of, kind, value, field, pushPull};
 }
 
 std::optional<Warning> FrequencyWarning(const Figure& oscillator, bool pushPull) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "design/core/figure.h"
+#include "design/questions/field.h"
 #include "design/core/range.h"
 #include "design/timing/oscillator.h"
 #include "design/timing/solve.h"
@@ -37,14 +38,10 @@ Decimal OscillatorFrequencyFor(const Decimal& asked, bool pushPull);
 Decimal OutputFrequency(const Decimal& oscillator);
 
 // ---------------------------------------------------------------------------
-// The inputs of a question, as messages name them: a face says what each is
-// called and what was typed for it.
-enum class Input { Frequency, Rt, Ct, Given, RtMin, RtMax, CtMin, CtMax };
-
-struct Named {
-    Input input;
-    std::string name;   // as the face calls it: "RT", "--ct", "Частота"
-    std::string typed;  // as typed
+// A field's text, as a message quotes it.
+struct Quoted {
+    Field field;
+    std::string typed;
 };
 
 // ---------------------------------------------------------------------------
@@ -59,13 +56,14 @@ struct Warning {
     Of of;
     Kind kind;
     Figure value;
-    std::string name;  // a bound's as the face calls it; a part's is its own
+    std::optional<Field> field;  // a bound's, named as the face names it; a part's is its own
     bool pushPull = false;
 };
 
 // The warning for `value` of `kind` when it is outside the recommended range.
 std::optional<Warning> WarningIfOutside(Warning::Of of, Kind kind, const Figure& value,
-                                        std::string name = {}, bool pushPull = false);
+                                        std::optional<Field> field = std::nullopt,
+                                        bool pushPull = false);
 
 // The warning for the oscillator's frequency asked for or given by parts.
 std::optional<Warning> FrequencyWarning(const Figure& oscillator, bool pushPull);
@@ -79,6 +77,7 @@ struct FrequencyAnswer {
     Decimal ct;
     Conditions conditions;
     Spread frequency;
+    std::vector<Warning> warnings;  // of the parts, then of the frequency
 };
 
 // A part for a frequency and the other part.
@@ -89,6 +88,7 @@ struct PartAnswer {
     Decimal oscillator;  // the oscillator's frequency wanted
     Conditions conditions;
     PartSolution solution;
+    std::vector<Warning> warnings;  // of the frequency, the part given and the part worked out
 };
 // The warnings of the part given and the part worked out, in that order.
 std::vector<Warning> PartWarnings(const PartAnswer& answer);
@@ -100,6 +100,7 @@ struct PairsAnswer {
     bool defaultBounds = true;
     Conditions conditions;
     std::vector<Candidate> pairs;
+    std::vector<Warning> warnings;  // of the frequency, then of the bounds given
 };
 
 // ---------------------------------------------------------------------------
@@ -114,19 +115,25 @@ public:
         NoPreferredValue,   // no preferred value inside a bound of the pairs
     };
 
-    // `input`: the value given, for Of::Value.
-    Failure(Of of, Problem problem, Kind kind, Input input = Input::Frequency)
-        : of_(of), problem_(problem), kind_(kind), input_(input) {}
-    static Failure From(const Error& error, Of of, Input input = Input::Frequency) {
-        return Failure(of, error.problem(), error.kind(), input);
+    // `field`: the value's, for Of::Value.
+    Failure(Of of, Problem problem, Kind kind, Field field = Field::Frequency)
+        : of_(of), problem_(problem), kind_(kind), field_(field) {}
+    static Failure From(const Error& error, Of of, Field field = Field::Frequency) {
+        return Failure(of, error.problem(), error.kind(), field);
     }
     // No value of `series` from `low` to `high` for the part `kind`.
     static Failure NoPreferred(Kind kind, Series series, const Range& range);
+    // The part given beside the frequency, which a result's message names.
+    Failure& With(Field given) {
+        given_ = given;
+        return *this;
+    }
 
     Of of() const noexcept { return of_; }
     Problem problem() const noexcept { return problem_; }
     Kind kind() const noexcept { return kind_; }
-    Input input() const noexcept { return input_; }
+    Field field() const noexcept { return field_; }
+    std::optional<Field> given() const noexcept { return given_; }
     Series series() const noexcept { return series_; }
     const Range& range() const noexcept { return range_; }
     const char* what() const noexcept override { return "design::Failure"; }
@@ -135,7 +142,8 @@ private:
     Of of_;
     Problem problem_;
     Kind kind_;
-    Input input_;
+    Field field_;
+    std::optional<Field> given_;
     Series series_ = Series::E24;
     Range range_;
 };

@@ -74,7 +74,11 @@ const Decimal& DividerLeast();
 const Decimal& DividerMost();
 
 // The divider's tolerance without one given, in percent.
-inline constexpr int kDefaultDividerTolerancePercent = 1;
+inline constexpr int kDefaultDividerTolerancePercent = defaults::kDividerTolerancePercent;
+// The series of the dividers found and of the soft start's capacitor
+// without one given.
+inline constexpr Series kDefaultDividerSeries = Series::TL494_DEFAULT_DIVIDER_SERIES_NAME;
+inline constexpr Series kDefaultCssSeries = Series::TL494_DEFAULT_CSS_SERIES_NAME;
 
 // The dead time and the maximum duty at one DTC voltage and ramp height:
 // fractions (0 … 1) of the oscillator's period, and of each output's period
@@ -181,7 +185,7 @@ struct DeadTimeAnswer {
     Timing limit;
     std::optional<Timing> least;  // the spread's: the lowest voltage at the limit
     std::optional<Timing> most;   // and the highest at typical
-    Series series = Series::E24;  // of the dividers found
+    Series series = kDefaultDividerSeries;  // of the dividers found
     std::vector<DividerCandidate> dividers;
     std::optional<SoftStart> softStart;
 };
@@ -199,11 +203,11 @@ struct DeadTimeQuestion {
     bool pushPull = false;
     std::optional<double> oscillator;  // Hz
     Decimal dividerTolerance = Decimal::FromUnsigned(kDefaultDividerTolerancePercent);
-    Series series = Series::E24;  // of the dividers found
+    Series series = kDefaultDividerSeries;  // of the dividers found
     std::size_t count = kDefaultCount;
     std::optional<Decimal> css;
     std::optional<Decimal> softStartEnd;  // seconds
-    Series cssSeries = Series::E12;
+    Series cssSeries = kDefaultCssSeries;
 };
 // Throws DeadTimeRefusal for what the TL494 cannot do.
 DeadTimeAnswer Answer(const DeadTimeQuestion& question);

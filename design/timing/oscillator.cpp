@@ -120,19 +120,36 @@ const char* Error::what() const noexcept {
     return "design::Error";
 }
 
-Decimal ConstantValue(Constant constant) {
-    return constant == Constant::OnePointOne ? Decimal("11", -1) : Decimal("1", 0);
-}
-
-calc::Extended Numerator(Constant constant) {
-    // "1.1" read as the calculator reads it: the extended value nearest 1.1.
-    return constant == Constant::OnePointOne ? calc::ExtendedFromDigits("11", -1)
-                                             : calc::Extended::FromUnsigned(1);
-}
-
 std::string_view ConstantText(Constant constant) {
-    return constant == Constant::OnePointOne ? "1.1" : "1.0";
+    return defaults::kConstants[static_cast<std::size_t>(constant)];
 }
+
+namespace {
+
+// Each constant's value, read once from its text: exactly, and as the
+// calculator reads the text (for 1.1 the extended value nearest it).
+struct ConstantValues {
+    Decimal exact;
+    calc::Extended extended;
+};
+const ConstantValues& ValuesOf(Constant constant) {
+    static const auto values = [] {
+        std::array<ConstantValues, kConstants.size()> read;
+        for (const Constant each : kConstants) {
+            const Decimal exact = *ParseNumber(ConstantText(each));
+            read[static_cast<std::size_t>(each)] = {
+                exact, calc::ExtendedFromDigits(exact.Digits(), exact.Exponent())};
+        }
+        return read;
+    }();
+    return values[static_cast<std::size_t>(constant)];
+}
+
+}  // namespace
+
+const Decimal& ConstantValue(Constant constant) { return ValuesOf(constant).exact; }
+
+calc::Extended Numerator(Constant constant) { return ValuesOf(constant).extended; }
 
 void CheckValue(const Decimal& value, Kind kind) {
     if (value.IsZero()) {

@@ -3,6 +3,7 @@
 // tolerances.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -10,17 +11,23 @@
 #include "design/core/decimal.h"
 #include "design/core/figure.h"
 #include "design/core/kind.h"
+#include "design/defaults.h"
 #include "design/parts/notation.h"
 
 namespace design {
 
 // The numerator of the oscillator's formula: 1.1 (as the calculator's windows
 // use, after one maker's datasheet) or 1.0 (after another's).
+// Their texts are design/parts/defaults.cmake's, the default first.
 enum class Constant { OnePointOne, One };
+inline constexpr Constant kDefaultConstant = Constant::OnePointOne;
+inline constexpr std::array kConstants = {Constant::OnePointOne, Constant::One};
+static_assert(kConstants.size() == defaults::kConstants.size());
 // Exactly 1.1 or 1, for solving.
-Decimal ConstantValue(Constant constant);
+const Decimal& ConstantValue(Constant constant);
 // As the calculation takes it: the extended value nearest 1.1, or 1.
 calc::Extended Numerator(Constant constant);
+// "1.1" or "1.0".
 std::string_view ConstantText(Constant constant);
 
 // Why a value cannot go through the calculation.
@@ -80,9 +87,9 @@ struct Tolerances {
     std::optional<Decimal> icSigmas;
 };
 // Tolerances are below this many percent (at 100 % a part may be zero).
-inline constexpr int kToleranceLimitPercent = 100;
+inline constexpr int kToleranceLimitPercent = defaults::kToleranceLimitPercent;
 // K is at most this: beyond it the controller's share reaches 100 %.
-inline constexpr int kMaxIcSigmas = 9;
+inline constexpr int kMaxIcSigmas = defaults::kMaxIcSigmas;
 // The controller's share of the spread, d = K × 0.1 + 0.01 (0 without it).
 Decimal IcShare(const Tolerances& tolerances);
 

@@ -52,18 +52,16 @@ PartSolution SolveRt(const Decimal& frequency, const Notation& ct, Series series
 PartSolution SolveCt(const Decimal& frequency, const Decimal& rt, Series series, Constant constant,
                      const Tolerances& tolerances);
 
-// Where pairs are looked for: the series of each part, and their bounds
-// (included).
-// The defaults and limits of the questions.
-// The series of each part and the number of products, from
-// design/defaults.cmake.
+// The series of each part and the number of products without them given,
+// from design/parts/defaults.cmake.
 inline constexpr Series kDefaultRtSeries = Series::TL494_DEFAULT_RT_SERIES_NAME;
 inline constexpr Series kDefaultCtSeries = Series::TL494_DEFAULT_CT_SERIES_NAME;
-inline constexpr Constant kDefaultConstant = Constant::OnePointOne;
 // How many RC products pairs show, and the most they may.
 inline constexpr std::size_t kDefaultCount = defaults::kCount;
 inline constexpr std::size_t kMaxCount = defaults::kMaxCount;
 
+// Where pairs are looked for: the series of each part, and their bounds
+// (included).
 struct PairSearch {
     Series rtSeries = kDefaultRtSeries;
     Series ctSeries = kDefaultCtSeries;

@@ -99,10 +99,12 @@ std::string DeadTimeRefusalMessage(const Renderer& r, const DeadTimeRefusal& ref
             return Fill(w.dtDeadTimeTooLong,
                         {{"time", r.Value(question.deadTime, Kind::Time)},
                          {"period", r.Value(Period(question.oscillator.value_or(1)), Kind::Time)}});
+        case DeadTimeRefusal::Why::NoFrequency:
+            return std::string(w.dtNeedsFrequency);
+        case DeadTimeRefusal::Why::NoDivider:
+            return std::string(w.dtNeedsDivider);
         case DeadTimeRefusal::Why::NoDividerValue:
         case DeadTimeRefusal::Why::NeverStarts:
-        case DeadTimeRefusal::Why::NoFrequency:
-        case DeadTimeRefusal::Why::NoDivider:
             break;
     }
     const Ratio dtc =
@@ -118,8 +120,9 @@ std::string DeadTimeRefusalMessage(const Renderer& r, const DeadTimeRefusal& ref
                                      {"dtc", r.Value(dtc, Kind::Voltage)}});
 }
 
-std::vector<std::string> TerminalLines(const Renderer& r, const DeadTimeAnswer& answer,
-                                       const DeadTimeQuestion& question) {
+std::vector<std::string> TerminalLines(const Renderer& r, const DeadTimeAsked& asked) {
+    const DeadTimeAnswer& answer = asked.answer;
+    const DeadTimeQuestion& question = asked.question;
     const Words& w = r.words();
     std::vector<std::string> lines;
     const std::string dtc = r.Value(answer.dtc, Kind::Voltage);
@@ -211,13 +214,13 @@ std::vector<std::string> TerminalLines(const Renderer& r, const DeadTimeAnswer& 
     return lines;
 }
 
-Page PageOf(const Renderer& r, const DeadTimeAnswer& answer, const DeadTimeQuestion& question,
-            const std::vector<Warning>& warnings) {
+Page PageOf(const Renderer& r, const DeadTimeAsked& asked) {
+    const DeadTimeAnswer& answer = asked.answer;
     const Words& w = r.words();
     Page page;
     // The sentences are the terminal's, but for the dividers' lines, which
     // are the table, and with the note last.
-    std::vector<std::string> lines = TerminalLines(r, answer, question);
+    std::vector<std::string> lines = TerminalLines(r, asked);
     const std::string note = lines.back();
     lines.pop_back();
     const std::size_t said = 3 + (answer.least ? 1 : 0);  // head, dead time, duty, spread
@@ -252,7 +255,7 @@ Page PageOf(const Renderer& r, const DeadTimeAnswer& answer, const DeadTimeQuest
                  also.empty() ? std::string() : Fill(w.pageAlso, {{"pairs", also}})});
         }
     }
-    for (const Warning& warning : warnings) {
+    for (const Warning& warning : asked.warnings) {
         page.warnings.push_back(std::string(w.warning) + r.WarningText(warning));
     }
     page.summary = page.lines[1] + "; " + page.lines[2];
@@ -268,8 +271,9 @@ Page PageOf(const Renderer& r, const DeadTimeAnswer& answer, const DeadTimeQuest
     return page;
 }
 
-std::vector<Json> JsonLines(const DeadTimeAnswer& answer, const DeadTimeQuestion& question,
-                            Constant constant) {
+std::vector<Json> JsonLines(const DeadTimeAsked& asked) {
+    const DeadTimeAnswer& answer = asked.answer;
+    const DeadTimeQuestion& question = asked.question;
     const auto figure = [](Json& object, const std::string& name, const Figure& value) {
         if (const auto number = value.Double()) {
             object.Set(name, *number);
@@ -280,7 +284,7 @@ std::vector<Json> JsonLines(const DeadTimeAnswer& answer, const DeadTimeQuestion
     };
     Json object = Json::Object();
     object.Set("result", "deadtime");
-    object.Set("constant", constant == Constant::One ? 1.0 : 1.1);
+    object.Set("constant", ConstantValue(asked.constant).ToDouble());
     object.Set("push_pull", answer.pushPull);
     if (answer.dutyWanted) {
         object.Set("duty_wanted_percent", answer.dutyWanted->ToDouble());

@@ -1,5 +1,7 @@
 #include "design/words/render.h"
 
+#include "design/words/report.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -188,22 +190,48 @@ std::string Renderer::NotValue(Kind kind, const std::string& name, std::string_v
                 {{"name", name}, {"quote", Quote(typed)}, {"help", helpText}});
 }
 
-std::string Renderer::FailureMessage(const Failure& failure,
-                                     const std::vector<Named>& named) const {
-    const auto find = [&named](Input input) {
-        return std::find_if(named.begin(), named.end(),
-                            [input](const Named& one) { return one.input == input; });
+std::string Renderer::FieldName(Field field, const FieldNames* names) const {
+    if (names != nullptr && *names) {
+        if (std::string name = (*names)(field); !name.empty()) {
+            return name;
+        }
+    }
+    switch (field) {
+        case Field::Frequency:
+            return std::string(words_.frequencyName);
+        case Field::Rt:
+            return std::string(words_.rtName);
+        case Field::Ct:
+            return std::string(words_.ctName);
+        case Field::Duty:
+            return std::string(words_.dutyName);
+        case Field::DeadTime:
+            return std::string(words_.deadTimeName);
+        case Field::SoftStart:
+            return std::string(words_.softStartName);
+        case Field::Dtc:
+            return "DTC";
+        case Field::R1:
+            return "R1";
+        case Field::R2:
+            return "R2";
+        case Field::Css:
+            return "CSS";
+        default:
+            return std::string(FieldId(field));
+    }
+}
+
+std::string Renderer::FailureMessage(const Failure& failure, const std::vector<Quoted>& quoted,
+                                     const FieldNames* names) const {
+    const auto find = [&quoted](Field field) {
+        return std::find_if(quoted.begin(), quoted.end(),
+                            [field](const Quoted& one) { return one.field == field; });
     };
-    const auto defaultName = [this](Input input) {
-        return std::string(input == Input::Rt   ? words_.rtName
-                           : input == Input::Ct ? words_.ctName
-                                                : words_.frequencyName);
-    };
-    const auto subject = [&](Input input) {
-        const auto one = find(input);
-        const std::string name = one != named.end() ? one->name : defaultName(input);
-        const std::string typed = one != named.end() ? one->typed : std::string();
-        return Fill(words_.subject, {{"name", name}, {"quote", Quote(typed)}});
+    const auto subject = [&](Field field) {
+        const auto one = find(field);
+        const std::string typed = one != quoted.end() ? one->typed : std::string();
+        return Fill(words_.subject, {{"name", FieldName(field, names)}, {"quote", Quote(typed)}});
     };
     const std::string divisionByZero = calc::CalcError::DivisionByZero().message();
     const std::string overflow = calc::CalcError::Overflow().message();
@@ -212,37 +240,35 @@ std::string Renderer::FailureMessage(const Failure& failure,
         return Fill(large ? big : small,
                     {{"divisionByZero", divisionByZero}, {"overflow", overflow}});
     };
-    const std::string given = find(Input::Given) != named.end()
-                                  ? Fill(words_.failedWith, {{"given", subject(Input::Given)}})
+    const std::string given = failure.given() && find(*failure.given()) != quoted.end()
+                                  ? Fill(words_.failedWith, {{"given", subject(*failure.given())}})
                                   : std::string();
     switch (failure.of()) {
         case Failure::Of::Value: {
-            const auto one = find(failure.input());
-            const std::string name = one != named.end() ? one->name : defaultName(failure.input());
             const Phrase said = failure.problem() == Problem::Zero       ? words_.valueZero
                                 : failure.problem() == Problem::TooSmall ? words_.valueTooSmall
                                                                          : words_.valueTooLarge;
             return Fill(words_.failedValue,
-                        {{"subject", subject(failure.input())},
-                         {"name", name},
+                        {{"subject", subject(failure.field())},
+                         {"name", FieldName(failure.field(), names)},
                          {"problem", Fill(said, {{"divisionByZero", divisionByZero},
                                                  {"overflow", overflow}})}});
         }
         case Failure::Of::FrequencyOfParts:
             return Fill(words_.failedFrequencyOfParts,
-                        {{"rt", subject(Input::Rt)},
-                         {"ct", subject(Input::Ct)},
+                        {{"rt", subject(Field::Rt)},
+                         {"ct", subject(Field::Ct)},
                          {"problem", problem(words_.frequencyTooSmall, words_.frequencyTooLarge)}});
         case Failure::Of::FrequencyForParts:
             return Fill(words_.failedFrequencyForParts,
-                        {{"frequency", subject(Input::Frequency)},
+                        {{"frequency", subject(Field::Frequency)},
                          {"given", given},
                          {"problem", problem(words_.frequencyTooSmall, words_.frequencyTooLarge)}});
         case Failure::Of::SolvedPart:
             return Fill(
                 words_.failedSolvedPart,
                 {{"part", failure.kind() == Kind::Resistance ? words_.rtName : words_.ctName},
-                 {"frequency", subject(Input::Frequency)},
+                 {"frequency", subject(Field::Frequency)},
                  {"given", given},
                  {"problem", problem(words_.partTooSmall, words_.partTooLarge)}});
         case Failure::Of::NoPreferredValue:
@@ -256,16 +282,135 @@ std::string Renderer::FailureMessage(const Failure& failure,
     return std::string(words_.internalError);
 }
 
+namespace {
+
+// "E6, E12, E24, E48, E96 and E192", the series in the words' list.
+std::string SeriesList(const Words& words) {
+    std::string list;
+    for (std::size_t i = 0; i < kAllSeries.size(); ++i) {
+        if (i > 0) {
+            list += i + 1 == kAllSeries.size() ? words.listLast : words.listComma;
+        }
+        list += SeriesName(kAllSeries[i]);
+    }
+    return list;
+}
+
+}  // namespace
+
+std::string Renderer::Refused(const Refusal& refusal, const FieldNames* names) const {
+    using Why = Refusal::Why;
+    const auto name = [&](Field field) { return FieldName(field, names); };
+    const std::string field = refusal.field ? name(*refusal.field) : std::string();
+    const std::string other = refusal.other ? name(*refusal.other) : std::string();
+    const std::string quote = Quote(refusal.typed);
+    const bool terminal = style_.quotes == Style::Quotes::Terminal;
+    switch (refusal.why) {
+        case Why::TooLong:
+            return Fill(words_.tooLong, {{"name", field},
+                                         {"quote", quote},
+                                         {"most", std::to_string(kMaxTextLength)}});
+        case Why::NotValue:
+            return NotValue(refusal.kind, field, refusal.typed);
+        case Why::NotSeries:
+            return Fill(words_.notSeries,
+                        {{"name", field}, {"quote", quote}, {"series", SeriesList(words_)}});
+        case Why::NotTolerance:
+            return Fill(words_.notTolerance, {{"name", field},
+                                              {"quote", quote},
+                                              {"limit", std::to_string(kToleranceLimitPercent)}});
+        case Why::NotSigmas:
+            return Fill(words_.notSigmas,
+                        {{"name", field}, {"quote", quote}, {"most", std::to_string(kMaxIcSigmas)}});
+        case Why::NotCount:
+            return Fill(words_.notCount,
+                        {{"name", field}, {"quote", quote}, {"most", std::to_string(kMaxCount)}});
+        case Why::NotConstant:
+            return Fill(words_.notConstant, {{"name", field},
+                                             {"quote", quote},
+                                             {"one", ConstantText(Constant::OnePointOne)},
+                                             {"other", ConstantText(Constant::One)}});
+        case Why::NotDuty:
+            return Fill(words_.notDuty, {{"name", field}, {"quote", quote}});
+        case Why::Missing:
+            if (!terminal) {
+                return Fill(words_.missing, {{"name", field}});
+            }
+            return refusal.field == Field::Frequency
+                       ? Fill(words_.termSolveNeedsFrequency, {{"frequency", field}})
+                       : Fill(words_.termFreqNeedsParts, {{"rt", field}, {"ct", other}});
+        case Why::NotTogether:
+            return Fill(words_.bothParts, {{"ct", field}, {"rt", other}});
+        case Why::FrequencyOrParts:
+            return Fill(words_.frequencyOrParts,
+                        {{"frequency", field}, {"rt", name(Field::Rt)}, {"ct", name(Field::Ct)}});
+        case Why::EndOrCapacitor:
+            return Fill(words_.endOrCapacitor, {{"softStart", field}, {"css", other}});
+        case Why::ForPairs:
+            return Fill(words_.forPairs, {{"name", field}, {"part", other}});
+        case Why::PartGiven:
+            return Fill(words_.partGiven, {{"name", field}, {"part", other}});
+        case Why::FirstNeedsOther:
+            return Fill(words_.firstNeedsOther, {{"r1", field}, {"r2", other}});
+        case Why::OneWay:
+            return Fill(words_.oneWay, {{"dtc", name(Field::Dtc)},
+                                        {"r2", name(Field::R2)},
+                                        {"r1", name(Field::R1)},
+                                        {"duty", name(Field::Duty)},
+                                        {"deadTime", name(Field::DeadTime)}});
+        case Why::PartsTogether:
+            return Fill(words_.partsTogether, {{"rt", name(Field::Rt)},
+                                               {"ct", name(Field::Ct)},
+                                               {"frequency", name(Field::Frequency)}});
+        case Why::ForFinding:
+            return Fill(words_.forFinding, {{"name", field},
+                                            {"duty", name(Field::Duty)},
+                                            {"deadTime", name(Field::DeadTime)}});
+        case Why::ForDivider:
+            return Fill(words_.forDivider, {{"name", field}, {"r2", name(Field::R2)}});
+        case Why::ForSoftStartEnd:
+            return Fill(words_.forSoftStartEnd,
+                        {{"name", field}, {"softStart", name(Field::SoftStart)}});
+        case Why::NeedsFrequency:
+            if (!terminal) {
+                return std::string(words_.dtNeedsFrequency);
+            }
+            return Fill(words_.termNeedsFrequency, {{"deadTime", name(Field::DeadTime)},
+                                                    {"rt", name(Field::Rt)},
+                                                    {"ct", name(Field::Ct)},
+                                                    {"frequency", name(Field::Frequency)}});
+        case Why::NeedsDivider:
+            if (!terminal) {
+                return std::string(words_.dtNeedsDivider);
+            }
+            return Fill(words_.termNeedsDivider, {{"r2", name(Field::R2)},
+                                                  {"r1", name(Field::R1)},
+                                                  {"duty", name(Field::Duty)},
+                                                  {"deadTime", name(Field::DeadTime)}});
+        case Why::BoundsCrossed:
+            return Fill(words_.boundsCrossed,
+                        {{"low", field},
+                         {"lowValue", Value(refusal.low, refusal.kind)},
+                         {"high", refusal.other ? other : std::string(words_.recommendedMaximum)},
+                         {"highValue", Value(refusal.high, refusal.kind)}});
+        case Why::Failed:
+            return FailureMessage(*refusal.failure, refusal.quoted, names);
+        case Why::DeadTime:
+            return DeadTimeRefusalMessage(*this, *refusal.deadTime, *refusal.question);
+    }
+    return std::string(words_.internalError);
+}
+
 std::string Renderer::Failed(bool outOfMemory) const {
     return std::string(outOfMemory ? words_.outOfMemory : words_.internalError);
 }
 
-std::string Renderer::WarningText(const Warning& warning) const {
+std::string Renderer::WarningText(const Warning& warning, const FieldNames* names) const {
     const Range range = *RecommendedRange(warning.kind);
     const std::string value = Value(warning.value, warning.kind);
     const std::string low = Value(range.low, warning.kind);
     const std::string high = Value(range.high, warning.kind);
-    const std::string name = !warning.name.empty()              ? warning.name
+    const std::string name = warning.field                       ? FieldName(*warning.field, names)
                              : warning.kind == Kind::Resistance ? std::string(words_.rtName)
                                                                 : std::string(words_.ctName);
     switch (warning.of) {

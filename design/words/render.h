@@ -9,6 +9,7 @@
 //   Renderer({Language::Russian, ',', Unicode, true}).Percent(same) -> "−1,79 %"
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "design/questions/answer.h"
+#include "design/questions/ask.h"
 #include "design/core/decimal.h"
 #include "design/core/figure.h"
 #include "design/parts/number_text.h"
@@ -27,6 +29,11 @@ namespace design {
 // phrase must have one (std::invalid_argument otherwise).
 std::string Fill(Phrase phrase,
                  std::initializer_list<std::pair<std::string_view, std::string_view>> values);
+
+// A face's name for each field of a question ("--ct", "FREQ"), as its
+// messages name them; without one, a field is named by the words (a page's
+// labels: «Частота», "RT").
+using FieldNames = std::function<std::string(Field)>;
 
 class Renderer {
 public:
@@ -60,16 +67,21 @@ public:
     // What was typed, quoted as the style says.
     std::string Quote(std::string_view typed) const;
 
+    // The name of a field: the face's, else the words'.
+    std::string FieldName(Field field, const FieldNames* names = nullptr) const;
     // The message for a text that is no value of `kind`, typed for the
     // input called `name`.
     std::string NotValue(Kind kind, const std::string& name, std::string_view typed) const;
-    // The message for what cannot be answered, naming the inputs as `named`
-    // has them (those a failure names and a face does not, by the words).
-    std::string FailureMessage(const Failure& failure, const std::vector<Named>& named) const;
+    // The message for what cannot be answered, quoting the texts of `quoted`
+    // (a field a failure names and no text is quoted for is named alone).
+    std::string FailureMessage(const Failure& failure, const std::vector<Quoted>& quoted,
+                               const FieldNames* names = nullptr) const;
+    // The message of a refused question.
+    std::string Refused(const Refusal& refusal, const FieldNames* names = nullptr) const;
     // The message when the engine itself could not answer.
     std::string Failed(bool outOfMemory) const;
     // A warning, without what comes before it.
-    std::string WarningText(const Warning& warning) const;
+    std::string WarningText(const Warning& warning, const FieldNames* names = nullptr) const;
 
     // A number written with "." in the style's separator.
     std::string Localised(std::string number) const;

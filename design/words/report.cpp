@@ -140,7 +140,7 @@ std::string FifteenDigits(const Figure& hertz) {
 Json Common(const char* result, const Conditions& conditions) {
     Json object = Json::Object();
     object.Set("result", result);
-    object.Set("constant", conditions.constant == Constant::One ? 1.0 : 1.1);
+    object.Set("constant", ConstantValue(conditions.constant).ToDouble());
     object.Set("push_pull", conditions.pushPull);
     object.Set("rt_tolerance_percent", conditions.tolerances.rtPercent.ToDouble());
     object.Set("ct_tolerance_percent", conditions.tolerances.ctPercent.ToDouble());
@@ -425,14 +425,7 @@ Page PageOf(const Renderer& renderer, const PartAnswer& answer) {
                                                   {"frequency", frequency.text},
                                                   {"error", error}}));
     }
-    std::vector<Warning> warnings;
-    if (auto warning = FrequencyWarning(Figure::Of(answer.oscillator), pushPull)) {
-        warnings.push_back(*warning);
-    }
-    for (const Warning& warning : PartWarnings(answer)) {
-        warnings.push_back(warning);
-    }
-    page.warnings = PageWarnings(r, warnings);
+    page.warnings = PageWarnings(r, answer.warnings);
     page.summary = Fill(
         w.pagePartSummary,
         {{"part", part}, {"value", exact}, {"series", series}, {"candidates", Joined(said, "; ")}});
@@ -469,11 +462,7 @@ Page PageOf(const Renderer& renderer, const PairsAnswer& answer) {
                          {{"rt", rt}, {"ct", ct}, {"frequency", frequency.text}, {"error", error}});
         }
     }
-    std::vector<Warning> warnings;
-    if (auto warning = FrequencyWarning(Figure::Of(answer.oscillator), pushPull)) {
-        warnings.push_back(*warning);
-    }
-    page.warnings = PageWarnings(r, warnings);
+    page.warnings = PageWarnings(r, answer.warnings);
     page.summary =
         Fill(w.pagePairsSummary, {{"pair", first}, {"count", std::to_string(answer.pairs.size())}});
     return page;

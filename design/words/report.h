@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "design/questions/answer.h"
+#include "design/questions/ask.h"
 #include "design/text/json.h"
 #include "design/words/render.h"
 
@@ -29,15 +30,10 @@ std::vector<Json> JsonLines(const FrequencyAnswer& answer);
 std::vector<Json> JsonLines(const PartAnswer& answer);
 std::vector<Json> JsonLines(const PairsAnswer& answer);
 
-// A dead-time answer to its question (design/deadtime.h); and what a
+// A dead-time answer to its question (design/questions/ask.h); and what a
 // refusal of one says.
-struct DeadTimeAnswer;
-struct DeadTimeQuestion;
-class DeadTimeRefusal;
-std::vector<std::string> TerminalLines(const Renderer& renderer, const DeadTimeAnswer& answer,
-                                       const DeadTimeQuestion& question);
-std::vector<Json> JsonLines(const DeadTimeAnswer& answer, const DeadTimeQuestion& question,
-                            Constant constant);
+std::vector<std::string> TerminalLines(const Renderer& renderer, const DeadTimeAsked& asked);
+std::vector<Json> JsonLines(const DeadTimeAsked& asked);
 std::string DeadTimeRefusalMessage(const Renderer& renderer, const DeadTimeRefusal& refusal,
                                    const DeadTimeQuestion& question);
 
@@ -61,8 +57,7 @@ struct Page {
 Page PageOf(const Renderer& renderer, const PartAnswer& answer);
 Page PageOf(const Renderer& renderer, const PairsAnswer& answer);
 // The dead time's sentences, its dividers as the table, its warnings.
-Page PageOf(const Renderer& renderer, const DeadTimeAnswer& answer,
-            const DeadTimeQuestion& question, const std::vector<Warning>& warnings);
+Page PageOf(const Renderer& renderer, const DeadTimeAsked& asked);
 // {"lines", "caption", "head", "rows": [{"cells": [{"text", "note"?}], "also"?}],
 //  "warnings", "summary"}
 Json ToJson(const Page& page);

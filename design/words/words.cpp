@@ -148,7 +148,7 @@ constexpr Words kEnglish{
     .dtNeverStarts = "the outputs never start at DTC = {dtc}: it holds them off",
     .dtNeedsFrequency = "A dead time needs the frequency: give f, or RT and CT.",
     .dtNeedsDivider = "A soft start needs the divider: give R2, or ask for a duty or a dead time.",
-    .notDuty = "Max duty: {quote} is not a duty in percent from 0 to 100, such as 45% or 45",
+    .notDuty = "{name}: {quote} is not a duty in percent from 0 to 100, such as 45% or 45",
     .deadTimeName = "Dead time",
     .softStartName = "Soft start",
     .termOutputOn = "{typical} typical, {limit} at the limit",
@@ -218,6 +218,37 @@ constexpr Words kEnglish{
         "Dividers of {series} (R1 from VREF to DTC, R2 from DTC to ground, {low} to "
         "{high} in all), best first",
     .pageDividerSaid = "best divider R1 {r1}, R2 {r2}: DTC {dtc}, error {error}",
+
+    .tooLong = "{name}: {quote} is longer than {most} characters",
+    .notSeries = "{name}: {quote} is not one of {series}",
+    .notTolerance =
+        "{name}: {quote} is not a tolerance in percent below {limit}, such as 1%, 5% or 0.5",
+    .notSigmas = "{name}: {quote} is not a number of standard deviations from 0 to {most}, such "
+                 "as 3",
+    .notCount = "{name}: {quote} is not a whole number from 1 to {most}",
+    .notConstant = "{name}: {quote} is not {one} or {other}",
+    .missing = "{name}: give a value.",
+    .termFreqNeedsParts = "freq needs {rt} and {ct}, the timing resistor and capacitor",
+    .termSolveNeedsFrequency = "solve needs {frequency}, the wanted frequency",
+    .bothParts = "{ct} and {rt} cannot go together: give the part you have",
+    .forPairs = "{name} is for pairs: it cannot go with {part}",
+    .partGiven = "{name} cannot go with {part}: that part is given",
+    .firstNeedsOther = "{r1} needs {r2}, the divider's resistor to ground",
+    .oneWay = "give one of {dtc}, {r2} (with {r1} or without it), {duty} and {deadTime}",
+    .partsTogether = "{rt} and {ct} go together: give both, or {frequency}",
+    .frequencyOrParts = "{frequency} cannot go with {rt} and {ct}: give one or the other",
+    .endOrCapacitor = "{softStart} and {css} cannot go together: give the end or the capacitor",
+    .forFinding = "{name} is for {duty} and {deadTime}, which find the divider",
+    .forDivider = "{name} is for {r2}, the divider given",
+    .forSoftStartEnd = "{name} is for {softStart}, which finds the capacitor",
+    .termNeedsFrequency = "{deadTime} needs the frequency: give {rt} and {ct}, or {frequency}",
+    .termNeedsDivider =
+        "a soft start needs the divider: give {r2} (and {r1}), or {duty} or {deadTime}",
+    .boundsCrossed = "{low} = {lowValue} is above {high} {highValue}",
+    .recommendedMaximum = "the recommended maximum",
+    .dutyName = "Max duty",
+    .listComma = ", ",
+    .listLast = " and ",
 };
 
 constexpr Words kRussian{
@@ -370,9 +401,7 @@ constexpr Words kRussian{
     .dtNeedsDivider =
         "Для плавного пуска нужен делитель: введите R2 или задайте коэффициент "
         "заполнения или мёртвое время.",
-    .notDuty =
-        "Коэффициент заполнения: {quote} — не проценты от 0 до 100. Пишите, например, 45 или "
-        "45%.",
+    .notDuty = "{name}: {quote} — не проценты от 0 до 100. Пишите, например, 45 или 45%.",
     .deadTimeName = "Мёртвое время",
     .softStartName = "Плавный пуск",
     .termOutputOn = "{typical} типично, {limit} в пределе",
@@ -441,6 +470,37 @@ constexpr Words kRussian{
         "Делители из {series} (R1 от VREF к DTC, R2 от DTC к общему проводу, всего {low} "
         "… {high}), лучшие первыми",
     .pageDividerSaid = "лучший делитель R1 {r1}, R2 {r2}: DTC {dtc}, ошибка {error}",
+
+    .tooLong = "{name}: {quote} — длиннее {most} символов.",
+    .notSeries = "{name}: {quote} — не ряд; ряды: {series}.",
+    .notTolerance = "{name}: {quote} — не допуск в процентах меньше {limit}. Пишите, например, "
+                    "1%, 5% или 0,5.",
+    .notSigmas =
+        "{name}: {quote} — не число стандартных отклонений от 0 до {most}. Пишите, например, 3.",
+    .notCount = "{name}: {quote} — не целое число от 1 до {most}.",
+    .notConstant = "{name}: {quote} — ни {one}, ни {other}.",
+    .missing = "{name}: введите значение.",
+    .termFreqNeedsParts = "для freq нужны {rt} и {ct}: времязадающие резистор и конденсатор",
+    .termSolveNeedsFrequency = "для solve нужна {frequency}: желаемая частота",
+    .bothParts = "{ct} и {rt} вместе не задаются: задайте ту деталь, что есть",
+    .forPairs = "{name} — для пар: с {part} не задаётся",
+    .partGiven = "{name} не задаётся с {part}: эта деталь задана",
+    .firstNeedsOther = "для {r1} нужен {r2}, резистор делителя на общий провод",
+    .oneWay = "задайте одно из: {dtc}, {r2} (с {r1} или без него), {duty}, {deadTime}",
+    .partsTogether = "{rt} и {ct} задаются вместе: задайте оба или {frequency}",
+    .frequencyOrParts = "{frequency} не задаётся с {rt} и {ct}: задайте одно или другое",
+    .endOrCapacitor = "{softStart} и {css} вместе не задаются: задайте окончание или конденсатор",
+    .forFinding = "{name} — для {duty} и {deadTime}, которые подбирают делитель",
+    .forDivider = "{name} — для {r2}, заданного делителя",
+    .forSoftStartEnd = "{name} — для {softStart}, который подбирает конденсатор",
+    .termNeedsFrequency = "для {deadTime} нужна частота: задайте {rt} и {ct} или {frequency}",
+    .termNeedsDivider =
+        "для плавного пуска нужен делитель: задайте {r2} (и {r1}), {duty} или {deadTime}",
+    .boundsCrossed = "{low} = {lowValue} больше, чем {high} {highValue}",
+    .recommendedMaximum = "рекомендованный максимум",
+    .dutyName = "Коэффициент заполнения",
+    .listComma = ", ",
+    .listLast = " и ",
 };
 
 }  // namespace

@@ -174,6 +174,20 @@ struct Words {
     Phrase pagePairSaid;      // "{rt} и {ct}: {frequency}, ошибка {error}"
     Phrase pageDividers;      // the caption: "Делители из {series} (…)"
     Phrase pageDividerSaid;   // "R1 {r1}, R2 {r2}: DTC {dtc}, ошибка {error}"
+
+    // Refusals of a question (design/questions/ask.h), every field named as
+    // the face names it: texts that are no value of their field,
+    Phrase tooLong, notSeries, notTolerance, notSigmas, notCount, notConstant;
+    // and questions that cannot be asked so. Those a page cannot ask (its
+    // form always gives its fields) are worded for a command line; "term"
+    // ones are a command line's where a page has its own.
+    Phrase missing, termFreqNeedsParts, termSolveNeedsFrequency;
+    Phrase bothParts, forPairs, partGiven, firstNeedsOther, oneWay, partsTogether;
+    Phrase frequencyOrParts, endOrCapacitor, forFinding, forDivider, forSoftStartEnd;
+    Phrase termNeedsFrequency, termNeedsDivider;
+    Phrase boundsCrossed, recommendedMaximum;
+    Phrase dutyName;  // the maximum duty's field on a page
+    Phrase listComma, listLast;  // between the items of a list, and before its last
 };
 
 const Words& WordsOf(Language language);

@@ -305,13 +305,15 @@ std::vector<Row> Rows() {
          {},
          {"tl494-calc: f of RT '1e-300' and CT '1e-300' is too large for the calculation: "
           "Floating point overflow.\n"}},
+        // A value is at most 64 characters (code points); a longer one is
+        // refused before it is read, quoted shortened.
         {"HugeArgumentIsQuotedShortened",
          {"freq", hundredThousandDigits, "10n"},
-         1,
+         2,
          {},
-         {"tl494-calc: RT '111111111111111111\xE2\x80\xA6"
+         {"tl494-calc: RT: '111111111111111111\xE2\x80\xA6"
           "111111111111111111' (100000 "
-          "characters) is too large for the calculation: Floating point overflow.\n"},
+          "characters) is longer than 64 characters\n"},
          {"e0", "warning"}},
         // Figures beyond a double's range are answers, written in scientific
         // form: an error of pairs for a frequency far below the parts', the
@@ -350,11 +352,24 @@ std::vector<Row> Rows() {
          0,
          {"period = 9.08041E319 s, from 6.52069E319 s to 1.39588E320 s\n"},
          {"warning"}},
-        {"LongValueIsCalculated",
-         {"freq", "4.7" + std::string(1000, '0') + "k", "10n"},
+        {"ValueOfTheMostCharactersIsCalculated",
+         {"freq", "4.7" + std::string(60, '0') + "k", "10n"},
          0,
          {"f = 23404.2553191489 Hz"},
          {}},
+        {"ValueOfOneCharacterMoreIsRefused",
+         {"solve", "20k", "--ct", "1" + std::string(63, '0') + "p"},
+         2,
+         {},
+         {"tl494-calc: --ct: '100000000000000000\xE2\x80\xA6", "(65 characters) is longer than 64"},
+         {"f =", "warning"}},
+        // Characters, not bytes: 64 Cyrillic letters are 128 bytes.
+        {"LimitCountsCharacters",
+         {"freq", std::string(32, '1') + "\xD0\xBA" + std::string(31, '0'), "10n"},
+         2,
+         {},
+         {"tl494-calc: RT: '"},
+         {"longer than"}},
         {"ControlCharactersAreWrittenOut",
          {"freq", "4k7\x1B[31m", "10n"},
          2,

@@ -45,7 +45,7 @@ expect "full device, help" 1 "tl494-calc: write error" bash -c '"$0" --help >/de
 # three dots: nothing but ASCII.
 export LC_ALL=C
 expect "C locale" 0 "RT = 4.7 kOhm, CT = 2.2 uF" "$calc" freq 4k7 2u2
-expect "C locale, long" 1 "...00000000000001e400' (5004 characters)" "$calc" freq "$(printf '%05000d' 1)e400" 10n
+expect "C locale, long" 2 "...00000000000001e400' (5004 characters) is longer than 64" "$calc" freq "$(printf '%05000d' 1)e400" 10n
 for arguments in "freq 4k7 2u2 --ct-tol 5 --ic-spread 3 --push-pull" "solve 20k --rt 1k" \
     "solve 20k" "freq 1 1 --rt-tol 1" "freq $(printf '%05000d' 1)e400 10n" "freq x 1" \
     "deadtime --r1 9k1 --r2 1k --rt 10k --ct 1n --css 1u" "deadtime --r2 1k --soft-start 10m"; do
