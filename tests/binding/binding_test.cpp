@@ -65,6 +65,11 @@ namespace {
 
 std::string Answer() { return {tl494_answer_text(), tl494_answer_size()}; }
 
+// An export of a request, asked `request`.
+int Ask(int (*exported)(const char*, std::size_t), std::string_view request) {
+    return exported(request.data(), request.size());
+}
+
 struct Call {
     const char* name;
     std::function<int()> run;
@@ -75,26 +80,26 @@ const Call kCalls[] = {
     {"a result", [] { return tl494_calculate("4.7", 3, "10", 2, 1, '.'); }, false},
     {"an invalid number", [] { return tl494_calculate("4,7", 3, "x", 1, 1, '.'); }, false},
     // The page's questions, in Russian with a comma or in English.
-    {"RT for a CT", [] { return tl494_design_part("20k", 3, "1n", 2, 0, 2, 0, 1, ','); }, true},
+    {"RT for a CT",
+     [] { return Ask(tl494_design, "frequency=20k&ct=1n&rtSeries=E24&language=ru&separator=%2C"); },
+     true},
     {"CT for an RT, push-pull, in English",
-     [] { return tl494_design_part("10k", 3, "12k", 3, 1, 2, 1, 0, '.'); }, true},
-    {"no value", [] { return tl494_design_part("20k", 3, "4x7", 3, 0, 2, 0, 1, ','); }, true},
-    {"pairs", [] { return tl494_design_pairs("20k", 3, 0, 0, 2, 0, 1, ','); }, true},
+     [] { return Ask(tl494_design, "frequency=10k&rt=12k&ctSeries=E24&pushPull=1&language=en"); },
+     true},
+    {"no value",
+     [] { return Ask(tl494_design, "frequency=20k&ct=4x7&rtSeries=E24&language=ru&separator=%2C"); },
+     true},
+    {"pairs",
+     [] { return Ask(tl494_design, "frequency=20k&rtSeries=E6&ctSeries=E6&count=2&language=ru"); },
+     true},
     {"DTC and the dividers for a duty, with a soft start",
      [] {
-         return tl494_deadtime(2, "", 0, "", 0, "", 0, "45", 2, "", 0, "20k", 3, "", 0, "", 0, 2,
-                               "", 0, "50m", 3, 1, 1, ',');
+         return Ask(tl494_deadtime,
+                    "duty=45&frequency=20k&softStart=50m&pushPull=1&language=ru&separator=%2C");
      },
      true},
     {"the calculator's timing diagram",
-     [] {
-         // The calculation it draws, with every allocation it asks for.
-         const long allowed = std::exchange(gAllowed, -1);
-         tl494_calculate("4.7", 3, "10", 2, 1, '.');
-         gAllowed = allowed;
-         return tl494_calculator_timing(1, ',');
-     },
-     true},
+     [] { return tl494_calculator_timing("4.7", 3, "10", 2, 1, ',', 1); }, true},
     {"an error box's text",
      [] { return tl494_error_display(u"'4\u202E7' is not a number", 21, 1, 3); }, true},
 };

@@ -245,8 +245,7 @@ constexpr Frequency kFrequencies[] = {{"1", 0},    {"281", -2},   {"475", -1}, {
                                       {"1", 3},    {"36748", -1}, {"2", 4},    {"5555", 1},
                                       {"1234", 2}, {"3", 5}};
 
-constexpr Series kSeries[] = {Series::E6,  Series::E12, Series::E24,
-                              Series::E48, Series::E96, Series::E192};
+constexpr const auto& kSeries = design::kAllSeries;
 
 void ExpectSameAsEveryPair(const Decimal& frequency, design::Constant constant,
                            const design::PairSearch& search) {

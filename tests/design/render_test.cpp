@@ -133,12 +133,12 @@ TEST(Messages, EachKindsWordsAndAnEmptyValueAskedFor) {
 
 TEST(Messages, WhatCannotBeCalculated) {
     using design::Failure;
-    using design::Input;
+    using design::Field;
     using design::Problem;
     const design::Renderer russian = Page(Language::Russian);
     EXPECT_EQ(
         russian.FailureMessage(
-            Failure(Failure::Of::Value, Problem::Zero, Kind::Frequency, Input::Frequency), {}),
+            Failure(Failure::Of::Value, Problem::Zero, Kind::Frequency, Field::Frequency), {}),
         "Частота: ноль, расчёт невозможен.");
     EXPECT_EQ(russian.FailureMessage(
                   Failure(Failure::Of::SolvedPart, Problem::TooLarge, Kind::Resistance), {}),
@@ -147,16 +147,20 @@ TEST(Messages, WhatCannotBeCalculated) {
                   Failure(Failure::Of::FrequencyForParts, Problem::TooSmall, Kind::Frequency), {}),
               "Расчёт невозможен: частота при таких значениях слишком мала для вычислений.");
     const design::Renderer english({});
-    const std::vector<design::Named> named{{Input::Frequency, "FREQ", "20k"},
-                                           {Input::Given, "--ct", "1e-300"}};
+    const std::vector<design::Quoted> quoted{{Field::Frequency, "20k"}, {Field::Ct, "1e-300"}};
+    const design::FieldNames names = [](Field field) {
+        return std::string(field == Field::Frequency ? "FREQ" : "--ct");
+    };
     EXPECT_EQ(english.FailureMessage(
-                  Failure(Failure::Of::SolvedPart, Problem::TooLarge, Kind::Resistance), named),
+                  Failure(Failure::Of::SolvedPart, Problem::TooLarge, Kind::Resistance)
+                      .With(Field::Ct),
+                  quoted, &names),
               "RT for FREQ '20k' with --ct '1e-300' is too large for the calculation: Floating "
               "point overflow.");
-    EXPECT_EQ(
-        english.FailureMessage(
-            Failure(Failure::Of::Value, Problem::TooSmall, Kind::Capacitance, Input::Given), named),
-        "--ct '1e-300' is too small for the calculation: Floating point division by zero.");
+    EXPECT_EQ(english.FailureMessage(
+                  Failure(Failure::Of::Value, Problem::TooSmall, Kind::Capacitance, Field::Ct),
+                  quoted, &names),
+              "--ct '1e-300' is too small for the calculation: Floating point division by zero.");
 }
 
 TEST(Messages, Warnings) {

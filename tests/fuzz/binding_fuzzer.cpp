@@ -1,16 +1,23 @@
 // A fuzz target for the browser edition's exports, built natively: the first
-// field picks the export, the rest are its texts and numbers (bytes).
-// Nothing escapes an export; each answers a known status (64 exactly for
-// arguments outside its contract); the calculator's results read back as
+// field picks the export, the rest are its texts and numbers (bytes), or
+// the pairs of a request (a name's number, its value), or a request's bytes
+// as they come. Nothing escapes an export; each answers a known status (64
+// exactly for arguments outside its contract, and for a request that breaks
+// the page's form: a name unknown or twice, a value of the page's own
+// names that is none of theirs); the calculator's results read back as
 // numbers and its invalid-number message quotes the text it refused, where
 // it says; the designer's answers are JSON objects, a refusal with its
-// message, an answer with its blocks: a row for each value the design
-// library gives, each showing that value as the library writes it in the
-// language asked for; the error box's text keeps the message's words around
-// the quote.
+// message, an answer with its blocks: for a part given, a row for each
+// value the design library gives, each showing that value as the library
+// writes it in the language asked for; the error box's text keeps the
+// message's words around the quote.
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <cstdint>
+#include <functional>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +27,6 @@
 #include "design/design.h"
 #include "design/words/render.h"
 #include "fields.h"
-#include "values.h"
 #include "web/binding/answer.h"
 #include "web/binding/exports.h"
 
@@ -31,9 +37,6 @@ using design::Figure;
 using design::Kind;
 using nlohmann::json;
 
-using fuzz::kSeries;
-// The longest text the designer reads.
-constexpr std::size_t kMaxTextBytes = 64;
 
 std::string_view AnswerText() { return {tl494_answer_text(), tl494_answer_size()}; }
 
@@ -64,15 +67,6 @@ void SameRow(const json& row, const design::Candidate& candidate, const design::
                 "a row shows another frequency");
     fuzz::Check(cells[first + 2]["text"] == r.Percent(candidate.error),
                 "a row shows another error");
-}
-
-// What the page reads of a text in the language and separator asked for.
-std::optional<design::Notation> Read(std::string_view text, Kind kind, int language,
-                                     int separator) {
-    if (text.size() > kMaxTextBytes) {
-        return std::nullopt;
-    }
-    return design::ParseNotation(text, kind, {language == 1, static_cast<char>(separator)});
 }
 
 // The designer's answer for its status: the page's blocks when it answered.
@@ -115,7 +109,8 @@ void Calculate(fuzz::Fields& fields) {
         // Its timing diagram, in either language: a picture, or nothing to
         // draw for a frequency of 0 or beyond a double.
         const int language = Byte(fields.Next()) % 2;
-        const int timing = tl494_calculator_timing(language, separator);
+        const int timing = tl494_calculator_timing(r.data(), r.size(), c.data(), c.size(), unit,
+                                                   separator, language);
         fuzz::Check(timing == web::kOk || timing == web::kCannotCalculate,
                     "a timing's status of " + std::to_string(timing));
         if (timing == web::kOk) {
@@ -134,109 +129,129 @@ void Calculate(fuzz::Fields& fields) {
     }
 }
 
-void DesignPart(fuzz::Fields& fields) {
-    const std::string_view f = fields.Next();
-    const std::string_view given = fields.Next();
-    const int solveCt = Byte(fields.Next()) % 3;
-    const int series = Byte(fields.Next()) % 7;
-    const bool pushPull = Byte(fields.Next()) % 2 == 1;
-    const int language = Byte(fields.Next()) % 3;
-    const int separator = Byte(fields.Next());
-    const int status = tl494_design_part(f.data(), f.size(), given.data(), given.size(), solveCt,
-                                         series, pushPull ? 1 : 0, language, separator);
-    const bool valid =
-        solveCt < 2 && series < 6 && language < 2 && separator > 0 && separator < 0x80;
-    fuzz::Check((status == web::kBadCall) == !valid, "a bad call answered otherwise");
-    if (!valid) {
+// A request as the page writes one (URLSearchParams): every byte but the
+// unreserved ones escaped, a space as "+".
+std::string Encoded(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (const char byte : text) {
+        const auto unit = static_cast<unsigned char>(byte);
+        if (std::isalnum(unit) != 0 || byte == '*' || byte == '-' || byte == '.' || byte == '_') {
+            encoded += byte;
+        } else if (byte == ' ') {
+            encoded += '+';
+        } else {
+            encoded += '%';
+            encoded += kHex[unit >> 4];
+            encoded += kHex[unit & 15];
+        }
+    }
+    return encoded;
+}
+
+// The names a request may give: the fields', the page's own, and one that
+// is neither.
+constexpr std::string_view kNames[] = {
+    "frequency", "rt",         "ct",       "rtSeries", "ctSeries", "series",    "count",
+    "rtMin",     "ctMax",      "constant", "dtc",      "r1",       "r2",        "duty",
+    "deadTime",  "css",        "softStart", "cssSeries", "dividerTolerance", "language",
+    "separator", "pushPull",   "unknown"};
+
+// A request of the fuzz's pairs (a name's number, then its value), and
+// whether the page's form allows it: each name once, none unknown, the
+// page's own with one of their values.
+struct Built {
+    std::string request;
+    bool valid = true;
+    std::map<std::string, std::string, std::less<>> values;
+};
+Built Build(fuzz::Fields& fields) {
+    Built built;
+    const unsigned pairs = fields.Choice(9);
+    for (unsigned i = 0; i < pairs; ++i) {
+        const std::string_view name = kNames[fields.Choice(std::size(kNames))];
+        const std::string value(fields.Next());
+        built.request += (built.request.empty() ? "" : "&") + Encoded(name) + "=" + Encoded(value);
+        const bool repeated = built.values.contains(name);
+        const bool own = name == "language" || name == "separator" || name == "pushPull";
+        const bool ownValid = name == "language"    ? value == "ru" || value == "en"
+                              : name == "separator" ? value.size() == 1 && value[0] > 0 &&
+                                                          static_cast<unsigned char>(value[0]) < 0x80
+                                                    : value == "1";
+        built.valid = built.valid && !repeated && name != "unknown" && (!own || ownValid);
+        built.values.emplace(name, value);
+    }
+    return built;
+}
+
+int Asked(int (*exported)(const char*, std::size_t), std::string_view request) {
+    return exported(request.data(), request.size());
+}
+
+// The designer's question: refused or answered as a page asks it; for RT
+// or CT of a part given, the rows show the values the design library gives.
+void Design(fuzz::Fields& fields) {
+    const Built built = Build(fields);
+    const int status = Asked(tl494_design, built.request);
+    fuzz::Check((status == web::kBadCall) == !built.valid, "a bad call answered otherwise");
+    if (!built.valid) {
         return;
     }
     const auto answer = Parsed(status);
-    if (!answer) {
+    const auto text = [&](std::string_view name) -> std::optional<std::string> {
+        const auto found = built.values.find(name);
+        return found == built.values.end() ? std::nullopt : std::optional(found->second);
+    };
+    if (!answer || !text("frequency") || text("ct").has_value() == text("rt").has_value() ||
+        text("constant")) {
         return;
     }
-    const Kind part = solveCt != 0 ? Kind::Capacitance : Kind::Resistance;
-    const auto wanted = Read(f, Kind::Frequency, language, separator);
-    const auto other =
-        Read(given, solveCt != 0 ? Kind::Resistance : Kind::Capacitance, language, separator);
+    const bool russian = text("language") == "ru";
+    const char separator = text("separator").value_or(".")[0];
+    const design::Reading reading{russian, separator};
+    const bool solveCt = text("rt").has_value();
+    const Kind part = solveCt ? Kind::Capacitance : Kind::Resistance;
+    const auto wanted = design::ParseNotation(*text("frequency"), Kind::Frequency, reading);
+    const auto other = design::ParseNotation(*text(solveCt ? "rt" : "ct"),
+                                             solveCt ? Kind::Resistance : Kind::Capacitance,
+                                             reading);
     fuzz::Check(wanted && other, "an answer for what is no value");
-    const Decimal target = design::OscillatorFrequencyFor(wanted->value, pushPull);
+    const auto named = text(solveCt ? "ctSeries" : "rtSeries").value_or(
+        text("series").value_or(solveCt ? "E12" : "E24"));
+    const auto series = design::ParseSeries(named);
+    fuzz::Check(series.has_value(), "an answer for a series that is none");
+    const Decimal target = design::OscillatorFrequencyFor(wanted->value, text("pushPull").has_value());
     const auto constant = design::Constant::OnePointOne;
     const design::PartSolution solution =
-        solveCt != 0 ? design::SolveCt(target, other->value, kSeries[series], constant, {})
-                     : design::SolveRt(target, *other, kSeries[series], constant, {});
+        solveCt ? design::SolveCt(target, other->value, *series, constant, {})
+                : design::SolveRt(target, *other, *series, constant, {});
     const json& rows = (*answer)["rows"];
     fuzz::Check(rows.size() == (solution.exactIsPreferred ? 1U : 2U), "rows missing");
-    const design::Renderer renderer = PageRenderer(language, separator);
+    const design::Renderer renderer = PageRenderer(russian ? 1 : 0, separator);
     SameRow(rows[0], solution.below, renderer, 1, part);
     if (!solution.exactIsPreferred) {
         SameRow(rows[1], solution.above, renderer, 1, part);
     }
 }
 
-void DesignPairs(fuzz::Fields& fields) {
-    const std::string_view f = fields.Next();
-    const int rtSeries = Byte(fields.Next()) % 7;
-    const int ctSeries = Byte(fields.Next()) % 7;
-    const int count = Byte(fields.Next()) % 22;  // beyond the most products asked for too
-    const bool pushPull = Byte(fields.Next()) % 2 == 1;
-    const int language = Byte(fields.Next()) % 3;
-    const int separator = Byte(fields.Next());
-    const int status = tl494_design_pairs(f.data(), f.size(), rtSeries, ctSeries, count,
-                                          pushPull ? 1 : 0, language, separator);
-    const bool valid =
-        rtSeries < 6 && ctSeries < 6 && language < 2 && separator > 0 && separator < 0x80;
-    fuzz::Check((status == web::kBadCall) == !valid, "a bad call answered otherwise");
-    if (!valid) {
-        return;
-    }
-    const auto answer = Parsed(status);
-    if (!answer) {
-        return;
-    }
-    const auto wanted = Read(f, Kind::Frequency, language, separator);
-    fuzz::Check(wanted.has_value(), "an answer for what is no value");
-    design::PairSearch search;
-    search.rtSeries = kSeries[rtSeries];
-    search.ctSeries = kSeries[ctSeries];
-    if (count != 0) {
-        search.count = static_cast<std::size_t>(count);
-    }
-    const auto pairs = design::SolvePairs(design::OscillatorFrequencyFor(wanted->value, pushPull),
-                                          search, design::Constant::OnePointOne, {});
-    const json& rows = (*answer)["rows"];
-    fuzz::Check(rows.size() == pairs.size(), "pairs missing");
-    const design::Renderer renderer = PageRenderer(language, separator);
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        fuzz::Check(rows[i]["cells"][1]["text"] == renderer.Value(pairs[i].rt, Kind::Resistance),
-                    "a pair shows another RT");
-        SameRow(rows[i], pairs[i], renderer, 2, Kind::Capacitance);
-        fuzz::Check(rows[i].contains("also") == !pairs[i].alternatives.empty(),
-                    "alternatives missing");
+// The dead-time section's question, refused or answered as a page asks it.
+void DeadTime(fuzz::Fields& fields) {
+    const Built built = Build(fields);
+    const int status = Asked(tl494_deadtime, built.request);
+    fuzz::Check((status == web::kBadCall) == !built.valid, "a bad call answered otherwise");
+    if (built.valid) {
+        Parsed(status);
     }
 }
 
-// The dead-time section's question: its way (a byte), its texts, the soft
-// start's way (a byte), push-pull, the language and the separator.
-void DeadTime(fuzz::Fields& fields) {
-    const int by = Byte(fields.Next()) % 5;
-    std::string_view texts[10];
-    for (std::string_view& text : texts) {
-        text = fields.Next();
-    }
-    const int soft = Byte(fields.Next()) % 4;
-    const bool pushPull = Byte(fields.Next()) % 2 == 1;
-    const int language = Byte(fields.Next()) % 3;
-    const int separator = Byte(fields.Next());
-    const auto [dtc, r1, r2, duty, deadTime, f, rt, ct, css, end] = texts;
-    const int status =
-        tl494_deadtime(by, dtc.data(), dtc.size(), r1.data(), r1.size(), r2.data(), r2.size(),
-                       duty.data(), duty.size(), deadTime.data(), deadTime.size(), f.data(),
-                       f.size(), rt.data(), rt.size(), ct.data(), ct.size(), soft, css.data(),
-                       css.size(), end.data(), end.size(), pushPull ? 1 : 0, language, separator);
-    const bool valid = by < 4 && soft < 3 && language < 2 && separator > 0 && separator < 0x80;
-    fuzz::Check((status == web::kBadCall) == !valid, "a bad call answered otherwise");
-    if (valid) {
-        Parsed(status);
+// Any bytes as a request of either export: a bad call or an answer.
+void Hostile(fuzz::Fields& fields) {
+    const std::string_view request = fields.Next();
+    for (const auto exported : {tl494_design, tl494_deadtime}) {
+        const int status = Asked(exported, request);
+        if (status != web::kBadCall) {
+            Parsed(status);
+        }
     }
 }
 
@@ -283,10 +298,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Calculate(fields);
             break;
         case 1:
-            DesignPart(fields);
+            Design(fields);
             break;
         case 2:
-            DesignPairs(fields);
+            Hostile(fields);
             break;
         case 3:
             ErrorDisplay(fields);

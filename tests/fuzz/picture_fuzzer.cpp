@@ -172,7 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 picture = design::FrequencyChart(
                     renderer, design::PartAnswer{solveRt ? Kind::Resistance : Kind::Capacitance,
                                                  given->value, series, *frequency, conditions,
-                                                 solution});
+                                                 solution, {}});
                 break;
             }
             default: {
@@ -185,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const auto pairs =
                     design::SolvePairs(*frequency, search, conditions.constant, {});
                 picture = design::FrequencyChart(
-                    renderer, design::PairsAnswer{*frequency, search, true, conditions, pairs});
+                    renderer, design::PairsAnswer{*frequency, search, true, conditions, pairs, {}});
                 break;
             }
         }

@@ -10,9 +10,7 @@
 namespace fuzz {
 
 // The series of IEC 60063, as a field's Choice(6) picks one.
-constexpr design::Series kSeries[] = {design::Series::E6,  design::Series::E12,
-                                      design::Series::E24, design::Series::E48,
-                                      design::Series::E96, design::Series::E192};
+inline constexpr const auto& kSeries = design::kAllSeries;
 
 // `text` read as a value of `kind` that the calculation takes; nothing for
 // what is no value or one it refuses.

@@ -13,24 +13,33 @@
 
 namespace web {
 
-// The statuses, as the page's engine.js names them.
-enum Status : int {
-    kOk = 0,
-    // 1 to 3: the calculation's errors, 1 + calc::CalcErrorKind.
-    kInvalidNumber = 1,
-    kDivisionByZero = 2,
-    kOverflow = 3,
-    // The designer's (design_exports.cpp): a text that is no value in the
-    // notation, and a value or result the calculation cannot take.
-    kNotNotation = 4,
-    kCannotCalculate = 5,
-    // The export could not answer: no memory left, or a fault of its own.
-    // The answer is a message for the calculation's export, and
-    // {"reason": "memory" or "internal", "message"} for the designer's.
-    kFailed = 6,
-    // The page called an export with arguments outside its contract.
-    kBadCall = 64,
-};
+// The statuses, each with the name the page's scripts know it by (the build
+// writes them into the page's engine_facts.js):
+//   ok              the answer
+//   invalidNumber, divisionByZero, overflow
+//                   1 to 3: the calculation's errors, 1 + calc::CalcErrorKind
+//   notNotation     a text that is no value of its field
+//   cannotCalculate a value or result the calculation cannot take, or a
+//                   question the TL494 cannot answer
+//   failed          the export could not answer: no memory left, or a fault
+//                   of its own; the answer is a message for the calculation's
+//                   export, and {"reason": "memory" or "internal", "message"}
+//                   for the others
+//   badCall         the page called an export with arguments outside its
+//                   contract
+#define TL494_WEB_STATUSES(X) \
+    X(kOk, ok, 0)             \
+    X(kInvalidNumber, invalidNumber, 1) \
+    X(kDivisionByZero, divisionByZero, 2) \
+    X(kOverflow, overflow, 3) \
+    X(kNotNotation, notNotation, 4) \
+    X(kCannotCalculate, cannotCalculate, 5) \
+    X(kFailed, failed, 6)     \
+    X(kBadCall, badCall, 64)
+
+#define TL494_WEB_STATUS_ENUMERATOR(name, script, value) name = value,
+enum Status : int { TL494_WEB_STATUSES(TL494_WEB_STATUS_ENUMERATOR) };
+#undef TL494_WEB_STATUS_ENUMERATOR
 
 // Makes `text` the answer, quoting `quoteSize` bytes from `quoteAt`, and
 // returns `status`.

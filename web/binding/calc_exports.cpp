@@ -8,13 +8,9 @@
 
 #include "calc/calc.h"
 #include "web/binding/answer.h"
+#include "web/binding/calculator_units.h"
 
 namespace {
-
-// The units in the order the page numbers them.
-constexpr calc::CapacitanceUnit kUnits[] = {calc::CapacitanceUnit::Microfarads,
-                                            calc::CapacitanceUnit::Nanofarads,
-                                            calc::CapacitanceUnit::Picofarads};
 
 static_assert(web::kInvalidNumber == 1 + static_cast<int>(calc::CalcErrorKind::InvalidNumber) &&
               web::kDivisionByZero == 1 + static_cast<int>(calc::CalcErrorKind::DivisionByZero) &&
@@ -31,14 +27,14 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int tl494_calculate(const char* r, std::size_t rSize, const char* c,
                                          std::size_t cSize, int unit, int separator) {
     return web::Guarded(web::Form::Text, false, [&] {
-        if (unit < 0 || unit >= static_cast<int>(std::size(kUnits)) || separator <= 0 ||
-            separator > 0x7F) {
+        const auto chosen = web::UnitOf(unit);
+        if (!chosen || separator <= 0 || separator > 0x7F) {
             return web::Answer(web::kBadCall, "tl494_calculate: unit or separator out of range");
         }
         try {
             return web::Answer(web::kOk, calc::CalculateFromText(
                                              std::string_view(r, rSize), std::string_view(c, cSize),
-                                             kUnits[unit], static_cast<char>(separator)));
+                                             *chosen, static_cast<char>(separator)));
         } catch (const calc::CalcError& error) {
             return web::Answer(1 + static_cast<int>(error.kind()), error.message(),
                                error.quotedAt(), error.quoted().size());
