@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <stdexcept>
+#include <type_traits>
 #include <string>
 #include <utility>
 #include <variant>
@@ -61,22 +63,28 @@ void Print(const Answer& answer, const Question& question, const Console& consol
 
 // The engine's answer, its warnings said; or what it refused, said after
 // the warnings it gave before, as a usage or a calculation error.
-template <typename Answer>
-Answer Answered(design::Outcome<Answer> outcome, const Question& question,
+template <typename Answer, typename... Refused>
+Answer Answered(design::Outcome<Answer, Refused...> outcome, const Question& question,
                 const Console& console) {
-    const design::Renderer renderer = TerminalRenderer(console);
-    if (auto* refusal = std::get_if<design::Refusal>(&outcome)) {
-        for (const design::Warning& warning : refusal->warnings) {
-            Warn(console, warning, question.names);
-        }
-        const std::string message = renderer.Refused(*refusal, &question.names);
-        if (refusal->Usage()) {
-            throw UsageError(message);
-        }
-        throw CalculationError(message);
+    if (auto* answer = std::get_if<Answer>(&outcome)) {
+        return std::move(*answer);
     }
-    Answer answer = std::get<Answer>(std::move(outcome));
-    return answer;
+    std::visit(
+        [&](const auto& refusal) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(refusal)>, Answer>) {
+                for (const design::Warning& warning : refusal.warnings) {
+                    Warn(console, warning, question.names);
+                }
+                const std::string message =
+                    TerminalRenderer(console).Refused(refusal, &question.names);
+                if (refusal.Usage()) {
+                    throw UsageError(message);
+                }
+                throw CalculationError(message);
+            }
+        },
+        outcome);
+    throw std::logic_error("an outcome of neither an answer nor a refusal");
 }
 
 template <typename Answer>

@@ -10,7 +10,7 @@
 # includes.
 #   cmake -DSITE=... -DSOURCES=a;b -DWASM=.../tl494.wasm -DLATER=c;d -DVERSION=0.1
 #         -DAUTHOR_ICQ=... -DAUTHOR_EMAIL=... -DPOLICY=.../content-security-policy.txt
-#         -DPOLICY_HEADER=.../content-security-policy.conf -P site.cmake
+#         -DPOLICY_HEADER=.../content-security-policy.conf -DMAX_TEXT_LENGTH=64 -P site.cmake
 # A server may be serving SITE meanwhile: the files are written into a
 # sibling folder first, and each then replaces its old copy in one rename
 # (the whole folder is renamed when there is none yet), so that a request

@@ -23,7 +23,7 @@ const std::string* Asked::Text(Field field) const {
     return nullptr;
 }
 
-bool Refusal::Usage() const { return why != Why::Failed && why != Why::DeadTime; }
+bool Refusal::Usage() const { return why != Why::Failed; }
 
 bool Refusal::Unread() const {
     switch (why) {

@@ -76,9 +76,8 @@ struct Refusal {
         NeedsFrequency,   // a dead time needs the frequency
         NeedsDivider,     // a soft start needs the divider
         BoundsCrossed,  // the bound `field` lies above `other` (or the recommended maximum)
-        // What the calculation or the TL494 cannot do.
-        Failed,    // `failure`
-        DeadTime,  // `deadTime`, of the dead-time question `question`
+        // What the calculation cannot do.
+        Failed,  // `failure`
     };
 
     Why why = Why::NotValue;
@@ -88,8 +87,6 @@ struct Refusal {
     std::string typed;            // what was typed for `field`
     std::vector<Quoted> quoted;   // the texts a failure's message names
     std::optional<Failure> failure;
-    std::optional<DeadTimeRefusal> deadTime;
-    std::optional<DeadTimeQuestion> question;
     Decimal low;   // the bounds crossed
     Decimal high;
     // What the question gave before it was refused: a face shows them too.
@@ -103,9 +100,21 @@ struct Refusal {
     bool Unread() const;
 };
 
+// What the TL494 cannot give of a dead-time question asked: its own type, so
+// that a face that asks no dead time links none of its words.
+struct DeadTimeRefused {
+    DeadTimeRefusal refusal;
+    DeadTimeQuestion question;
+    std::optional<Field> field;  // the duty's or the dead time's, or none
+    std::vector<Warning> warnings;
+
+    bool Usage() const { return false; }
+    bool Unread() const { return false; }
+};
+
 // An answer or a refusal.
-template <typename Answer>
-using Outcome = std::variant<Answer, Refusal>;
+template <typename Answer, typename... Refused>
+using Outcome = std::variant<Answer, Refusal, Refused...>;
 
 // What every question shares: push-pull mode, and the fields Constant,
 // RtTolerance, CtTolerance and IcSpread.
@@ -130,6 +139,7 @@ struct DeadTimeAsked {
     Constant constant = kDefaultConstant;
     std::vector<Warning> warnings;  // of the parts given, then of the frequency
 };
-Outcome<DeadTimeAsked> AskDeadTime(const Asked& asked);
+using DeadTimeOutcome = Outcome<DeadTimeAsked, DeadTimeRefused>;
+DeadTimeOutcome AskDeadTime(const Asked& asked);
 
 }  // namespace design

@@ -109,51 +109,76 @@ void ReadFrequency(Asking& asking, DeadTimeQuestion& question, Constant constant
     }
 }
 
+// The dividers' series and count, for a question that finds them.
+void ReadDividers(Asking& asking, DeadTimeQuestion& question) {
+    if (asking.Has(Field::Duty) || asking.Has(Field::DeadTime)) {
+        question.series = asking.SeriesOf(Field::Series, std::nullopt, question.series);
+        question.count = asking.CountOf(question.count);
+    }
+}
+
+// The soft start: by the end wanted (and its capacitor's series), or by the
+// capacitor.
+void ReadSoftStart(Asking& asking, DeadTimeQuestion& question) {
+    if (asking.Has(Field::SoftStart)) {
+        question.softStartEnd = asking.ValueOf(Field::SoftStart, Kind::Time);
+        question.cssSeries = asking.SeriesOf(Field::CssSeries, std::nullopt, question.cssSeries);
+    } else if (asking.Has(Field::Css)) {
+        question.css = asking.ValueOf(Field::Css, Kind::Capacitance);
+    }
+}
+
+// What the question needs besides its fields: a dead time the frequency, a
+// soft start the divider.
+void RefuseWhatIsMissing(Asking& asking, const DeadTimeQuestion& question) {
+    if (question.by == DeadTimeQuestion::By::DeadTime && !question.oscillator) {
+        asking.Refuse(Refusal::Why::NeedsFrequency, Field::Frequency);
+    }
+    if ((question.css || question.softStartEnd) && question.by == DeadTimeQuestion::By::Voltage) {
+        asking.Refuse(Refusal::Why::NeedsDivider);
+    }
+}
+
+// The question, read.
+DeadTimeAsked Read(Asking& asking) {
+    RefuseDeadTimeShape(asking);
+    DeadTimeAsked read;
+    read.question.pushPull = asking.asked().pushPull;
+    read.constant = asking.ConstantOf();
+    ReadWay(asking, read.question);
+    ReadFrequency(asking, read.question, read.constant);
+    ReadDividers(asking, read.question);
+    ReadSoftStart(asking, read.question);
+    RefuseWhatIsMissing(asking, read.question);
+    return read;
+}
+
+// The field a refusal of the TL494 is about: the duty's or the dead time's,
+// or none (DTC's, however it was set).
+std::optional<Field> FieldOf(const DeadTimeRefusal& refusal) {
+    switch (refusal.why()) {
+        case DeadTimeRefusal::Why::DutyTooHigh:
+            return Field::Duty;
+        case DeadTimeRefusal::Why::DeadTimeTooShort:
+        case DeadTimeRefusal::Why::DeadTimeTooLong:
+            return Field::DeadTime;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
-Outcome<DeadTimeAsked> AskDeadTime(const Asked& asked) {
-    return asking::Ask<DeadTimeAsked>(asked, [](Asking& asking) {
-        RefuseDeadTimeShape(asking);
-        DeadTimeAsked result;
-        DeadTimeQuestion& question = result.question;
-        question.pushPull = asking.asked().pushPull;
-        result.constant = asking.ConstantOf();
-        ReadWay(asking, question);
-        ReadFrequency(asking, question, result.constant);
-        const bool finds = asking.Has(Field::Duty) || asking.Has(Field::DeadTime);
-        if (finds) {
-            question.series = asking.SeriesOf(Field::Series, std::nullopt, question.series);
-            question.count = asking.CountOf(question.count);
-        }
-        if (asking.Has(Field::SoftStart)) {
-            question.softStartEnd = asking.ValueOf(Field::SoftStart, Kind::Time);
-            question.cssSeries = asking.SeriesOf(Field::CssSeries, std::nullopt, question.cssSeries);
-        } else if (asking.Has(Field::Css)) {
-            question.css = asking.ValueOf(Field::Css, Kind::Capacitance);
-        }
-        if (question.by == DeadTimeQuestion::By::DeadTime && !question.oscillator) {
-            asking.Refuse(Refusal::Why::NeedsFrequency, Field::Frequency);
-        }
-        if ((question.css || question.softStartEnd) &&
-            question.by == DeadTimeQuestion::By::Voltage) {
-            asking.Refuse(Refusal::Why::NeedsDivider);
-        }
+DeadTimeOutcome AskDeadTime(const Asked& asked) {
+    return asking::Ask<DeadTimeAsked, DeadTimeRefused>(asked, [](Asking& asking) -> DeadTimeOutcome {
+        DeadTimeAsked read = Read(asking);
         try {
-            result.answer = Answer(question);
+            read.answer = Answer(read.question);
         } catch (const DeadTimeRefusal& refusal) {
-            Refusal refused;
-            refused.why = Refusal::Why::DeadTime;
-            refused.deadTime = refusal;
-            refused.question = question;
-            refused.field = refusal.why() == DeadTimeRefusal::Why::DutyTooHigh ? Field::Duty
-                            : refusal.why() == DeadTimeRefusal::Why::DeadTimeTooShort ||
-                                    refusal.why() == DeadTimeRefusal::Why::DeadTimeTooLong
-                                ? std::optional<Field>(Field::DeadTime)
-                                : std::nullopt;
-            asking.Refuse(std::move(refused));
+            return DeadTimeRefused{refusal, read.question, FieldOf(refusal), asking.warnings()};
         }
-        result.warnings = asking.warnings();
-        return result;
+        read.warnings = asking.warnings();
+        return read;
     });
 }
 

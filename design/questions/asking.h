@@ -77,9 +77,10 @@ private:
     std::vector<Warning> warnings_;
 };
 
-// The answer `work(asking)` gives, or the refusal that stopped it.
-template <typename Answer, typename Work>
-Outcome<Answer> Ask(const Asked& asked, Work work) {
+// What `work(asking)` gives (an answer, or a refusal of its own), or the
+// refusal that stopped it.
+template <typename Answer, typename... Refused, typename Work>
+Outcome<Answer, Refused...> Ask(const Asked& asked, Work work) {
     Asking asking(asked);
     try {
         return work(asking);

@@ -2,6 +2,7 @@
 // type: code points, and the conversions between the two encodings.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,23 +19,20 @@ struct Utf8Character {
 };
 std::vector<Utf8Character> Utf8Characters(std::string_view text);
 
-// Whether `unit` ends a line: LF, CR, VT, FF, NEL, or the Unicode line and
-// paragraph separators. The one set of line breaks of every face: the error
-// box splits a quote into lines by it, and a one-line box keeps a paste's
-// first line by it.
+// The line breaks: LF, CR, VT, FF, NEL, and the Unicode line and paragraph
+// separators. The one set of line breaks of every face (the page's scripts
+// have it from engine_facts.js, which the build writes): the error box
+// splits a quote into lines by it, and a one-line box keeps a paste's first
+// line by it. IsLineBreak: whether `unit` is one.
+inline constexpr std::array<char16_t, 7> kLineBreaks = {u'\n', u'\r', u'\v',  u'\f',
+                                                      0x0085, 0x2028, 0x2029};
 constexpr bool IsLineBreak(char16_t unit) {
-    switch (unit) {
-        case u'\n':
-        case u'\r':
-        case u'\v':
-        case u'\f':
-        case 0x0085:
-        case 0x2028:
-        case 0x2029:
+    for (const char16_t lineBreak : kLineBreaks) {
+        if (unit == lineBreak) {
             return true;
-        default:
-            return false;
+        }
     }
+    return false;
 }
 
 // UTF-8 to UTF-16, a byte that starts no character read as U+FFFD.

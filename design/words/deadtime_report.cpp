@@ -120,6 +120,10 @@ std::string DeadTimeRefusalMessage(const Renderer& r, const DeadTimeRefusal& ref
                                      {"dtc", r.Value(dtc, Kind::Voltage)}});
 }
 
+std::string Renderer::Refused(const DeadTimeRefused& refused, const FieldNames*) const {
+    return DeadTimeRefusalMessage(*this, refused.refusal, refused.question);
+}
+
 std::vector<std::string> TerminalLines(const Renderer& r, const DeadTimeAsked& asked) {
     const DeadTimeAnswer& answer = asked.answer;
     const DeadTimeQuestion& question = asked.question;

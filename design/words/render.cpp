@@ -51,10 +51,10 @@ bool Blank(std::string_view text) {
                        [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
 }
 
-}  // namespace
-
-std::string Fill(Phrase phrase,
-                 std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
+// `phrase` with each "{key}" replaced by `lookup(key)`, which throws for a
+// key it has no value of.
+template <typename Lookup>
+std::string FillWith(Phrase phrase, Lookup lookup) {
     std::string text;
     text.reserve(phrase.size() + 32);
     for (std::size_t at = 0; at < phrase.size();) {
@@ -68,16 +68,28 @@ std::string Fill(Phrase phrase,
             throw std::invalid_argument("design::Fill: an unclosed placeholder");
         }
         text += phrase.substr(at, open - at);
-        const std::string_view key = phrase.substr(open + 1, close - open - 1);
-        const auto value = std::find_if(values.begin(), values.end(),
-                                        [key](const auto& pair) { return pair.first == key; });
-        if (value == values.end()) {
-            throw std::invalid_argument("design::Fill: no value for {" + std::string(key) + "}");
-        }
-        text += value->second;
+        text += lookup(phrase.substr(open + 1, close - open - 1));
         at = close + 1;
     }
     return text;
+}
+
+[[noreturn]] void NoValueFor(std::string_view key) {
+    throw std::invalid_argument("design::Fill: no value for {" + std::string(key) + "}");
+}
+
+}  // namespace
+
+std::string Fill(Phrase phrase,
+                 std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
+    return FillWith(phrase, [values](std::string_view key) {
+        const auto value = std::find_if(values.begin(), values.end(),
+                                        [key](const auto& pair) { return pair.first == key; });
+        if (value == values.end()) {
+            NoValueFor(key);
+        }
+        return value->second;
+    });
 }
 
 Renderer::Renderer(const Style& style) : style_(style), words_(WordsOf(style.language)) {}
@@ -284,6 +296,40 @@ std::string Renderer::FailureMessage(const Failure& failure, const std::vector<Q
 
 namespace {
 
+// The words of each refusal: a page's, and a terminal's where they differ.
+// Their placeholders: {name} the field's name and {quote} its text, {part}
+// (or {high}) the other field's, a field's id for its name, and the
+// figures of the refusal.
+struct RefusalWords {
+    Refusal::Why why;
+    Phrase Words::*page;
+    Phrase Words::*terminal = nullptr;
+};
+constexpr RefusalWords kRefusalWords[] = {
+    {Refusal::Why::TooLong, &Words::tooLong},
+    {Refusal::Why::NotSeries, &Words::notSeries},
+    {Refusal::Why::NotTolerance, &Words::notTolerance},
+    {Refusal::Why::NotSigmas, &Words::notSigmas},
+    {Refusal::Why::NotCount, &Words::notCount},
+    {Refusal::Why::NotConstant, &Words::notConstant},
+    {Refusal::Why::NotDuty, &Words::notDuty},
+    {Refusal::Why::Missing, &Words::missing},
+    {Refusal::Why::NotTogether, &Words::bothParts},
+    {Refusal::Why::FrequencyOrParts, &Words::frequencyOrParts},
+    {Refusal::Why::EndOrCapacitor, &Words::endOrCapacitor},
+    {Refusal::Why::ForPairs, &Words::forPairs},
+    {Refusal::Why::PartGiven, &Words::partGiven},
+    {Refusal::Why::FirstNeedsOther, &Words::firstNeedsOther},
+    {Refusal::Why::OneWay, &Words::oneWay},
+    {Refusal::Why::PartsTogether, &Words::partsTogether},
+    {Refusal::Why::ForFinding, &Words::forFinding},
+    {Refusal::Why::ForDivider, &Words::forDivider},
+    {Refusal::Why::ForSoftStartEnd, &Words::forSoftStartEnd},
+    {Refusal::Why::NeedsFrequency, &Words::dtNeedsFrequency, &Words::termNeedsFrequency},
+    {Refusal::Why::NeedsDivider, &Words::dtNeedsDivider, &Words::termNeedsDivider},
+    {Refusal::Why::BoundsCrossed, &Words::boundsCrossed},
+};
+
 // "E6, E12, E24, E48, E96 and E192", the series in the words' list.
 std::string SeriesList(const Words& words) {
     std::string list;
@@ -296,109 +342,76 @@ std::string SeriesList(const Words& words) {
     return list;
 }
 
+// The most a refused text may be, as its refusal says.
+std::size_t Most(Refusal::Why why) {
+    switch (why) {
+        case Refusal::Why::NotSigmas:
+            return kMaxIcSigmas;
+        case Refusal::Why::NotCount:
+            return kMaxCount;
+        default:
+            return kMaxTextLength;
+    }
+}
+
 }  // namespace
 
 std::string Renderer::Refused(const Refusal& refusal, const FieldNames* names) const {
     using Why = Refusal::Why;
-    const auto name = [&](Field field) { return FieldName(field, names); };
-    const std::string field = refusal.field ? name(*refusal.field) : std::string();
-    const std::string other = refusal.other ? name(*refusal.other) : std::string();
-    const std::string quote = Quote(refusal.typed);
-    const bool terminal = style_.quotes == Style::Quotes::Terminal;
-    switch (refusal.why) {
-        case Why::TooLong:
-            return Fill(words_.tooLong, {{"name", field},
-                                         {"quote", quote},
-                                         {"most", std::to_string(kMaxTextLength)}});
-        case Why::NotValue:
-            return NotValue(refusal.kind, field, refusal.typed);
-        case Why::NotSeries:
-            return Fill(words_.notSeries,
-                        {{"name", field}, {"quote", quote}, {"series", SeriesList(words_)}});
-        case Why::NotTolerance:
-            return Fill(words_.notTolerance, {{"name", field},
-                                              {"quote", quote},
-                                              {"limit", std::to_string(kToleranceLimitPercent)}});
-        case Why::NotSigmas:
-            return Fill(words_.notSigmas,
-                        {{"name", field}, {"quote", quote}, {"most", std::to_string(kMaxIcSigmas)}});
-        case Why::NotCount:
-            return Fill(words_.notCount,
-                        {{"name", field}, {"quote", quote}, {"most", std::to_string(kMaxCount)}});
-        case Why::NotConstant:
-            return Fill(words_.notConstant, {{"name", field},
-                                             {"quote", quote},
-                                             {"one", ConstantText(Constant::OnePointOne)},
-                                             {"other", ConstantText(Constant::One)}});
-        case Why::NotDuty:
-            return Fill(words_.notDuty, {{"name", field}, {"quote", quote}});
-        case Why::Missing:
-            if (!terminal) {
-                return Fill(words_.missing, {{"name", field}});
-            }
-            return refusal.field == Field::Frequency
-                       ? Fill(words_.termSolveNeedsFrequency, {{"frequency", field}})
-                       : Fill(words_.termFreqNeedsParts, {{"rt", field}, {"ct", other}});
-        case Why::NotTogether:
-            return Fill(words_.bothParts, {{"ct", field}, {"rt", other}});
-        case Why::FrequencyOrParts:
-            return Fill(words_.frequencyOrParts,
-                        {{"frequency", field}, {"rt", name(Field::Rt)}, {"ct", name(Field::Ct)}});
-        case Why::EndOrCapacitor:
-            return Fill(words_.endOrCapacitor, {{"softStart", field}, {"css", other}});
-        case Why::ForPairs:
-            return Fill(words_.forPairs, {{"name", field}, {"part", other}});
-        case Why::PartGiven:
-            return Fill(words_.partGiven, {{"name", field}, {"part", other}});
-        case Why::FirstNeedsOther:
-            return Fill(words_.firstNeedsOther, {{"r1", field}, {"r2", other}});
-        case Why::OneWay:
-            return Fill(words_.oneWay, {{"dtc", name(Field::Dtc)},
-                                        {"r2", name(Field::R2)},
-                                        {"r1", name(Field::R1)},
-                                        {"duty", name(Field::Duty)},
-                                        {"deadTime", name(Field::DeadTime)}});
-        case Why::PartsTogether:
-            return Fill(words_.partsTogether, {{"rt", name(Field::Rt)},
-                                               {"ct", name(Field::Ct)},
-                                               {"frequency", name(Field::Frequency)}});
-        case Why::ForFinding:
-            return Fill(words_.forFinding, {{"name", field},
-                                            {"duty", name(Field::Duty)},
-                                            {"deadTime", name(Field::DeadTime)}});
-        case Why::ForDivider:
-            return Fill(words_.forDivider, {{"name", field}, {"r2", name(Field::R2)}});
-        case Why::ForSoftStartEnd:
-            return Fill(words_.forSoftStartEnd,
-                        {{"name", field}, {"softStart", name(Field::SoftStart)}});
-        case Why::NeedsFrequency:
-            if (!terminal) {
-                return std::string(words_.dtNeedsFrequency);
-            }
-            return Fill(words_.termNeedsFrequency, {{"deadTime", name(Field::DeadTime)},
-                                                    {"rt", name(Field::Rt)},
-                                                    {"ct", name(Field::Ct)},
-                                                    {"frequency", name(Field::Frequency)}});
-        case Why::NeedsDivider:
-            if (!terminal) {
-                return std::string(words_.dtNeedsDivider);
-            }
-            return Fill(words_.termNeedsDivider, {{"r2", name(Field::R2)},
-                                                  {"r1", name(Field::R1)},
-                                                  {"duty", name(Field::Duty)},
-                                                  {"deadTime", name(Field::DeadTime)}});
-        case Why::BoundsCrossed:
-            return Fill(words_.boundsCrossed,
-                        {{"low", field},
-                         {"lowValue", Value(refusal.low, refusal.kind)},
-                         {"high", refusal.other ? other : std::string(words_.recommendedMaximum)},
-                         {"highValue", Value(refusal.high, refusal.kind)}});
-        case Why::Failed:
-            return FailureMessage(*refusal.failure, refusal.quoted, names);
-        case Why::DeadTime:
-            return DeadTimeRefusalMessage(*this, *refusal.deadTime, *refusal.question);
+    if (refusal.why == Why::NotValue) {
+        return NotValue(refusal.kind, FieldName(*refusal.field, names), refusal.typed);
     }
-    return std::string(words_.internalError);
+    if (refusal.why == Why::Failed) {
+        return FailureMessage(*refusal.failure, refusal.quoted, names);
+    }
+    const bool terminal = style_.quotes == Style::Quotes::Terminal;
+    Phrase phrase = words_.internalError;
+    for (const RefusalWords& refused : kRefusalWords) {
+        if (refused.why == refusal.why) {
+            phrase = words_.*(terminal && refused.terminal ? refused.terminal : refused.page);
+        }
+    }
+    // What a command line is missing, in its commands' words.
+    if (terminal && refusal.why == Why::Missing) {
+        phrase = refusal.field == Field::Frequency ? words_.termSolveNeedsFrequency
+                                                   : words_.termFreqNeedsParts;
+    }
+    const auto name = [&](std::optional<Field> field) {
+        return field ? FieldName(*field, names) : std::string();
+    };
+    return FillWith(phrase, [&](std::string_view key) -> std::string {
+        if (key == "name" || key == "low") {
+            return name(refusal.field);
+        }
+        if (key == "part") {
+            return name(refusal.other);
+        }
+        if (key == "high") {
+            return refusal.other ? name(refusal.other) : std::string(words_.recommendedMaximum);
+        }
+        if (key == "quote") {
+            return Quote(refusal.typed);
+        }
+        if (key == "lowValue" || key == "highValue") {
+            return Value(key == "lowValue" ? refusal.low : refusal.high, refusal.kind);
+        }
+        if (key == "series") {
+            return SeriesList(words_);
+        }
+        if (key == "most") {
+            return std::to_string(Most(refusal.why));
+        }
+        if (key == "limit") {
+            return std::to_string(kToleranceLimitPercent);
+        }
+        if (key == "first" || key == "second") {
+            return std::string(ConstantText(kConstants[key == "first" ? 0 : 1]));
+        }
+        if (const auto field = FieldOf(key)) {
+            return name(field);
+        }
+        NoValueFor(key);
+    });
 }
 
 std::string Renderer::Failed(bool outOfMemory) const {

@@ -78,6 +78,9 @@ public:
                                const FieldNames* names = nullptr) const;
     // The message of a refused question.
     std::string Refused(const Refusal& refusal, const FieldNames* names = nullptr) const;
+    // The message of a dead-time question the TL494 cannot answer
+    // (design/words/deadtime_report.cpp): its words name no field.
+    std::string Refused(const DeadTimeRefused& refused, const FieldNames* names = nullptr) const;
     // The message when the engine itself could not answer.
     std::string Failed(bool outOfMemory) const;
     // A warning, without what comes before it.

@@ -226,7 +226,7 @@ constexpr Words kEnglish{
     .notSigmas = "{name}: {quote} is not a number of standard deviations from 0 to {most}, such "
                  "as 3",
     .notCount = "{name}: {quote} is not a whole number from 1 to {most}",
-    .notConstant = "{name}: {quote} is not {one} or {other}",
+    .notConstant = "{name}: {quote} is not {first} or {second}",
     .missing = "{name}: give a value.",
     .termFreqNeedsParts = "freq needs {rt} and {ct}, the timing resistor and capacitor",
     .termSolveNeedsFrequency = "solve needs {frequency}, the wanted frequency",
@@ -478,7 +478,7 @@ constexpr Words kRussian{
     .notSigmas =
         "{name}: {quote} — не число стандартных отклонений от 0 до {most}. Пишите, например, 3.",
     .notCount = "{name}: {quote} — не целое число от 1 до {most}.",
-    .notConstant = "{name}: {quote} — ни {one}, ни {other}.",
+    .notConstant = "{name}: {quote} — ни {first}, ни {second}.",
     .missing = "{name}: введите значение.",
     .termFreqNeedsParts = "для freq нужны {rt} и {ct}: времязадающие резистор и конденсатор",
     .termSolveNeedsFrequency = "для solve нужна {frequency}: желаемая частота",

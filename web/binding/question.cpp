@@ -2,11 +2,11 @@
 
 namespace web {
 
-int Refused(const design::Renderer& renderer, const design::Refusal& refusal) {
+int Refused(std::optional<design::Field> field, bool unread, const std::string& message) {
     design::Json answer = design::Json::Object();
-    answer.Set("field", refusal.field ? design::FieldId(*refusal.field) : std::string_view());
-    answer.Set("message", renderer.Refused(refusal));
-    return Answer(refusal.Unread() ? kNotNotation : kCannotCalculate, answer.Dump());
+    answer.Set("field", field ? design::FieldId(*field) : std::string_view());
+    answer.Set("message", message);
+    return Answer(unread ? kNotNotation : kCannotCalculate, answer.Dump());
 }
 
 }  // namespace web

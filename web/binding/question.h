@@ -4,7 +4,9 @@
 // web/binding/answer.h says.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <string_view>
 #include <utility>
 #include <variant>
@@ -19,7 +21,7 @@ namespace web {
 
 // kNotNotation for a text that is no value of its field, else
 // kCannotCalculate, with {"field": the field's id or "", "message"}.
-int Refused(const design::Renderer& renderer, const design::Refusal& refusal);
+int Refused(std::optional<design::Field> field, bool unread, const std::string& message);
 
 // `ask(request, renderer)` for the request `text`, the answer worded as the
 // request says; kBadCall when `text` is no request, kFailed as answer.h
@@ -36,12 +38,18 @@ int AnswerRequest(std::string_view text, std::string_view exported, Ask ask) noe
 }
 
 // The outcome: kOk with `page(answer)`, or the refusal.
-template <typename Answer, typename Page>
-int Reply(const design::Renderer& renderer, design::Outcome<Answer> outcome, Page page) {
-    if (const auto* refusal = std::get_if<design::Refusal>(&outcome)) {
-        return Refused(renderer, *refusal);
-    }
-    return web::Answer(kOk, page(std::get<Answer>(outcome)).Dump());
+template <typename Answer, typename... Refusals, typename Page>
+int Reply(const design::Renderer& renderer, design::Outcome<Answer, Refusals...> outcome,
+          Page page) {
+    return std::visit(
+        [&](const auto& said) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(said)>, Answer>) {
+                return web::Answer(kOk, page(said).Dump());
+            } else {
+                return Refused(said.field, said.Unread(), renderer.Refused(said));
+            }
+        },
+        outcome);
 }
 
 }  // namespace web

@@ -93,11 +93,7 @@ export class Calculator {
     // stands whatever becomes of it.
     #drawTiming(whole, question, separator) {
         try {
-            if (whole.calculate(...question, separator).status !== Status.ok) {
-                removePicture(this.#picture);
-                return;
-            }
-            const timing = whole.calculatorTiming({ language: pageLanguage(), separator });
+            const timing = whole.calculatorTiming(...question, separator, { language: pageLanguage() });
             if (timing.status === Status.ok) {
                 showPicture(this.#picture, timing.picture);
                 return;

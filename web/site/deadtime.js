@@ -6,17 +6,19 @@
 // has not loaded it before). As in the designer, the engine reads what is
 // typed and words every answer and message in the page's language; the
 // section shows the fields of the choices made, asks with the texts of the
-// fields shown (the others count as not given), lays the answer out
+// fields shown (the others, and f, R1, or RT and CT left empty, are not
+// given: form_fields.js), lays the answer out
 // (answer_blocks.js), marks the field a message is about and says the
 // answer on the status line.
 import { AnswerPlace } from './answer_blocks.js';
 import { Status } from './engine.js';
 import { browserDecimalSeparator } from './number_locale.js';
+import { shownFields } from './form_fields.js';
 import { keepFirstLineOnPaste } from './paste.js';
 import { faultMessage, loadFailedMessage, pageLanguage } from './strings.js';
 
 // The texts the question takes, by their fields' names.
-const texts = ['frequency', 'rt', 'ct', 'dtc', 'r1', 'r2', 'duty', 'deadTime', 'css', 'end'];
+const texts = ['frequency', 'rt', 'ct', 'dtc', 'r1', 'r2', 'duty', 'deadTime', 'css', 'softStart'];
 
 export class DeadTime {
     #form;
@@ -79,17 +81,12 @@ export class DeadTime {
     }
 
     #ask(engine) {
-        const elements = this.#form.elements;
-        const question = {
-            by: elements.by.value,
-            soft: elements.soft.value,
-            pushPull: elements.mode.value === 'pushPull',
+        const options = {
+            pushPull: this.#form.elements.mode.value === 'pushPull',
+            language: pageLanguage(),
+            separator: browserDecimalSeparator(),
         };
-        for (const name of texts) {
-            question[name] = this.#shown(elements[name]) ? elements[name].value : '';
-        }
-        const style = { language: pageLanguage(), separator: browserDecimalSeparator() };
-        const { status, answer } = engine.deadTime(question, style);
+        const { status, answer } = engine.deadTime(shownFields(this.#form, texts), options);
         if (status !== Status.ok) {
             this.#place.fail(answer.message, this.#fieldOf(answer.field));
             return;

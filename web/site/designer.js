@@ -10,6 +10,7 @@
 import { AnswerPlace, pictureBlock } from './answer_blocks.js';
 import { Status } from './engine.js';
 import { browserDecimalSeparator } from './number_locale.js';
+import { shownFields } from './form_fields.js';
 import { keepFirstLineOnPaste } from './paste.js';
 import { faultMessage, pageLanguage } from './strings.js';
 
@@ -61,18 +62,16 @@ export class Designer {
 
     #design() {
         const elements = this.#form.elements;
-        const solve = elements.solve.value;
-        const pushPull = elements.pushPull.checked;
-        const given = solve === 'rt' ? elements.ct : elements.rt;
-        const style = { language: pageLanguage(), separator: browserDecimalSeparator() };
-        const texts = [elements.frequency.value, given.value];
-        const series = [elements.rtSeries.value, elements.ctSeries.value];
-        const ask = (engine) => (solve === 'pairs'
-            ? engine.designPairs(texts[0], ...series, pushPull, style)
-            : engine.designPart(...texts, solve, series[solve === 'rt' ? 0 : 1], pushPull, style));
+        const fields = shownFields(this.#form, ['frequency', 'ct', 'rt', 'rtSeries', 'ctSeries']);
+        const options = {
+            pushPull: elements.pushPull.checked,
+            language: pageLanguage(),
+            separator: browserDecimalSeparator(),
+        };
+        const ask = (engine) => engine.design(fields, options);
         const { status, answer } = ask(this.#engine);
         if (status !== Status.ok) {
-            const field = { frequency: elements.frequency, given }[answer.field] ?? null;
+            const field = Object.hasOwn(fields, answer.field) ? elements[answer.field] : null;
             this.#place.fail(answer.message, field);
             return;
         }

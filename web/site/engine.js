@@ -9,29 +9,21 @@
 // The binding's exports take texts as (pointer, size) pairs of UTF-8 in the
 // module's memory, return a status, and leave one answer text readable until
 // the next call (web/binding/answer.h): the result, or the message of an
-// error with where in it the user's own text is quoted.
+// error with where in it the user's own text is quoted. The designer and the
+// dead-time section take their question as one request of name=value pairs
+// (web/binding/request.h), each field's text under the engine's id for it.
 import createModule from './tl494.mjs';
+import { Status } from './engine_facts.js';
 
-// The statuses of web/binding/answer.h.
-export const Status = Object.freeze({
-    ok: 0,
-    invalidNumber: 1,
-    divisionByZero: 2,
-    overflow: 3,
-    notNotation: 4,
-    cannotCalculate: 5,
-    // No answer could be given (no memory left, a fault inside): the
-    // calculator's answer is the message, the designer's { reason: 'memory'
-    // or 'internal', message }.
-    failed: 6,
-    badCall: 64,
-});
+// The statuses of web/binding/answer.h (engine_facts.js, which the build
+// writes from the engine): ok, invalidNumber, divisionByZero, overflow,
+// notNotation, cannotCalculate, failed (no answer could be given: the
+// calculator's answer is the message, the others' { reason: 'memory' or
+// 'internal', message }) and badCall.
+export { Status };
 
 // The capacitance units, numbered as the binding numbers them.
 export const Unit = Object.freeze({ microfarads: 0, nanofarads: 1, picofarads: 2 });
-
-// The series of IEC 60063, in the binding's order.
-export const seriesNames = Object.freeze(['E6', 'E12', 'E24', 'E48', 'E96', 'E192']);
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
@@ -54,60 +46,41 @@ export class Engine {
         resistance, capacitance);
     }
 
-    // The designer (web/binding/design_exports.cpp): the part `solved` ('rt'
-    // or 'ct') for the frequency and the other part as typed, its nearest
-    // values in `series` (a name of seriesNames); the frequency is each
-    // output's when `pushPull`. What is typed is read, and the answer
-    // worded, as a page in `style`'s `language` ('ru' or 'en') with its
-    // `separator` has them. Returns { status, answer }: the answer object the
-    // binding describes, parsed.
-    designPart(frequency, given, solved, series, pushPull, style) {
-        return this.#design((f, g) => this.#module._tl494_design_part(
-            f.pointer, f.size, g.pointer, g.size, solved === 'ct' ? 1 : 0,
-            seriesIndex(series), pushPull ? 1 : 0, ...styleArguments(style)), frequency, given);
+    // The designer (web/binding/design_exports.cpp): `fields`, the texts as
+    // typed by the engine's ids, ask for RT ({ frequency, ct, rtSeries }),
+    // for CT ({ frequency, rt, ctSeries }) or the best pairs ({ frequency,
+    // rtSeries, ctSeries, count }); the frequency is each output's when
+    // `pushPull`. What is typed is read, and the answer worded, as a page in
+    // `language` ('ru' or 'en') with its `separator` has them. Returns
+    // { status, answer }: the answer object the binding describes, parsed
+    // (a refusal's { field, message }, the field by its id or ''). The whole
+    // engine's answers carry their chart as `picture`.
+    design(fields, { pushPull = false, ...style } = {}) {
+        return this.#ask((request) => this.#module._tl494_design(request.pointer, request.size),
+            fields, pushPull, style);
     }
 
-    // The best pairs for the frequency (as many as the engine shows unless
-    // `count` says), RT and CT in their series inside the recommended
-    // ranges. Returns as designPart. The whole engine's answers of both
-    // carry their chart as `picture`.
-    designPairs(frequency, rtSeries, ctSeries, pushPull, style, count = 0) {
-        return this.#design((f) => this.#module._tl494_design_pairs(
-            f.pointer, f.size, seriesIndex(rtSeries), seriesIndex(ctSeries), count,
-            pushPull ? 1 : 0, ...styleArguments(style)), frequency);
+    // The dead-time section (web/binding/deadtime_exports.cpp), the whole
+    // engine's alone: the dead time and the maximum duty for `dtc` (the DTC
+    // voltage) or the divider (`r2`, with `r1` or without it), or DTC and the
+    // dividers for `duty` (in percent) or `deadTime`; at the `frequency`
+    // (each output's when `pushPull`), or of `rt` and `ct`, or none; with a
+    // soft start by `css` or `softStart`, its end wanted. A field left out
+    // is not given. Returns as design, with the timing diagram as `picture`.
+    deadTime(fields, { pushPull = false, ...style } = {}) {
+        return this.#ask((request) => this.#module._tl494_deadtime(request.pointer, request.size),
+            fields, pushPull, style);
     }
 
-    // The whole engine's alone, as calculatorTiming.
-    // The dead-time section (web/binding/deadtime_exports.cpp): the dead
-    // time and the maximum duty for `question.by` 'dtc' (the DTC voltage
-    // `dtc`), 'divider' (`r1`, empty for none, and `r2`), or DTC and the
-    // dividers for 'duty' (`duty`, in percent) or 'deadTime' (`deadTime`);
-    // at the frequency `frequency` (each output's when `pushPull`), or of the
-    // parts `rt` and `ct`, or none (all empty); with a soft start `soft`
-    // 'none', 'css' (its capacitor `css`) or 'end' (its end wanted, `end`).
-    // Each value is a text as typed (empty when not given). Returns as
-    // designPart.
-    deadTime(question, style) {
-        const {
-            by, dtc = '', r1 = '', r2 = '', duty = '', deadTime = '', frequency = '', rt = '', ct = '',
-            soft = 'none', css = '', end = '', pushPull = false,
-        } = question;
-        return this.#design((...texts) => {
-            const [d, a, b, u, t, f, r, c, s, e] = texts;
-            return this.#module._tl494_deadtime(indexOf(deadTimeWays, by), d.pointer, d.size,
-                a.pointer, a.size, b.pointer, b.size, u.pointer, u.size, t.pointer, t.size,
-                f.pointer, f.size, r.pointer, r.size, c.pointer, c.size, indexOf(softStarts, soft),
-                s.pointer, s.size, e.pointer, e.size, pushPull ? 1 : 0, ...styleArguments(style));
-        }, dtc, r1, r2, duty, deadTime, frequency, rt, ct, css, end);
-    }
-
-    // The timing diagram of the last calculation that answered Status.ok:
-    // { status, picture: { svg, said } } with Status.ok; with
-    // Status.cannotCalculate no picture, its frequency having no period;
-    // with Status.failed no picture and the engine's `message`.
-    calculatorTiming(style) {
-        const status = this.#module._tl494_calculator_timing(...styleArguments(style));
-        const { text } = this.#answer(status);
+    // The whole engine's alone: the timing diagram of the calculator's
+    // texts, as calculate takes them: { status, picture: { svg, said } } with
+    // Status.ok; with Status.cannotCalculate no picture, the texts giving no
+    // frequency or one with no period; with Status.failed no picture and the
+    // engine's `message`.
+    calculatorTiming(resistance, capacitance, unit, separator, { language = 'ru' } = {}) {
+        const { status, text } = this.#call((r, c) => this.#module._tl494_calculator_timing(
+            r.pointer, r.size, c.pointer, c.size, unit, separator.charCodeAt(0), language === 'ru' ? 1 : 0),
+        resistance, capacitance);
         if (status === Status.ok) {
             return { status, picture: JSON.parse(text) };
         }
@@ -140,8 +113,16 @@ export class Engine {
         return JSON.parse(text);
     }
 
-    #design(exported, ...texts) {
-        const { status, text } = this.#call(exported, ...texts);
+    // The request of `fields` with the page's own names, asked of
+    // `exported`.
+    #ask(exported, fields, pushPull, { language = 'ru', separator = '.' }) {
+        const request = new URLSearchParams(fields);
+        request.append('language', language);
+        request.append('separator', separator);
+        if (pushPull) {
+            request.append('pushPull', '1');
+        }
+        const { status, text } = this.#call(exported, request.toString());
         return { status, answer: JSON.parse(text) };
     }
 
@@ -187,32 +168,6 @@ export class Engine {
         }
         return { status, text, quoteAt: before.length, quoteLength: quote.length };
     }
-}
-
-// The language and the separator, as the binding takes them.
-function styleArguments({ language = 'ru', separator = '.' } = {}) {
-    return [language === 'ru' ? 1 : 0, separator.charCodeAt(0)];
-}
-
-// The ways of the dead-time question and of its soft start, in the
-// binding's order.
-const deadTimeWays = ['dtc', 'divider', 'duty', 'deadTime'];
-const softStarts = ['none', 'css', 'end'];
-
-function indexOf(names, name) {
-    const index = names.indexOf(name);
-    if (index < 0) {
-        throw new RangeError(`No ${name} among ${names.join(', ')}.`);
-    }
-    return index;
-}
-
-function seriesIndex(name) {
-    const index = seriesNames.indexOf(name);
-    if (index < 0) {
-        throw new RangeError(`No series ${name}.`);
-    }
-    return index;
 }
 
 // Loads and starts the module. In the page it fetches tl494.wasm beside this

@@ -2,8 +2,11 @@
 // copied from a terminal or a spreadsheet ends in a line break, and a field
 // of one line would otherwise run the lines together.
 
-// LF, CR, VT, FF, NEL, and the Unicode line and paragraph separators.
-const lineBreak = /[\n\r\v\f\u0085\u2028\u2029]/;
+import { lineBreaks } from './engine_facts.js';
+
+// The engine's line breaks: LF, CR, VT, FF, NEL, and the Unicode line and
+// paragraph separators.
+const lineBreak = new RegExp(`[${lineBreaks}]`);
 
 export function firstLine(text) {
     const end = text.search(lineBreak);
