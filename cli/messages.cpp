@@ -1,5 +1,7 @@
 #include "cli/messages.h"
 
+#include "design/words/terminal_words.h"
+
 namespace cli {
 
 std::FILE* CreateFile(const char* path) { return std::fopen(path, "wb"); }
@@ -32,7 +34,8 @@ void Warn(const Console& console, const design::Warning& warning,
           const design::FieldNames& names) {
     const design::Renderer renderer = TerminalRenderer(console);
     Say(console,
-        std::string(renderer.words().termWarning) + renderer.WarningText(warning, &names));
+        std::string(design::TerminalWordsOf(renderer.style().language).termWarning) +
+            renderer.WarningText(warning, &names));
 }
 
 }  // namespace cli

@@ -267,23 +267,14 @@ Question QuestionOf(const std::vector<FieldOption>& fields, const CLI::Option* p
     question.asked.pushPull = Flag(pushPull);
     question.json = Flag(json);
     question.svg = SvgTarget(svg, question.json);
-    std::vector<std::pair<design::Field, std::string>> names;
+    // A field without an option of the command is named by the engine's
+    // words (the frequency of freq's parts: "f").
     for (const auto& [field, option] : fields) {
-        names.emplace_back(field, option->get_name());
+        question.names.emplace_back(field, option->get_name());
         if (const auto text = Value(option)) {
             question.asked.Set(field, *text);
         }
     }
-    // A field without an option of the command is named by the engine's
-    // words (the frequency of freq's parts: "f").
-    question.names = [names](design::Field field) {
-        for (const auto& [named, name] : names) {
-            if (named == field) {
-                return name;
-            }
-        }
-        return std::string();
-    };
     return question;
 }
 

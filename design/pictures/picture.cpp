@@ -1,4 +1,6 @@
 // The pictures of design/picture.h.
+#include "design/pictures/picture_words.h"
+#include "design/words/deadtime_words.h"
 #include "design/pictures/picture.h"
 
 #include <algorithm>
@@ -206,7 +208,8 @@ std::string RampPoints(double height, double top) {
 Picture TimingOf(const Renderer& given, const DeadTimeAnswer& answer) {
     using namespace timing;
     const Renderer r = InUnicode(given);
-    const Words& w = r.words();
+    const DeadTimeWords& dw = DeadTimeWordsOf(r.style().language);
+    const PictureWords& pw = PictureWordsOf(r.style().language);
     const double typicalRamp = datasheet::RampTypical().ToDouble();
     const double limitRamp = datasheet::RampLimit().ToDouble();
     const Ratio level{answer.dtc.numerator + datasheet::DtcOffset() * answer.dtc.denominator,
@@ -221,29 +224,29 @@ Picture TimingOf(const Renderer& given, const DeadTimeAnswer& answer) {
                            answer.typical.deadTime.denominator};
 
     // The words, with the times where the frequency is known.
-    const std::string mode(answer.pushPull ? w.pushPullMode : w.single);
+    const std::string mode(answer.pushPull ? dw.pushPullMode : dw.single);
     const std::string dtc = r.Value(answer.dtc, Kind::Voltage, 4);
     const std::string deadShare = r.Share(answer.typical.deadTime);
     const std::string deadLimitShare = r.Share(answer.limit.deadTime);
     const std::string onShare = r.Share(answer.typical.maxDuty);
     const std::string ramp =
-        Fill(w.picRampHeight, {{"typical", r.Value(datasheet::RampTypical(), Kind::Voltage)},
+        Fill(pw.picRampHeight, {{"typical", r.Value(datasheet::RampTypical(), Kind::Voltage)},
                                {"limit", r.Value(datasheet::RampLimit(), Kind::Voltage)}});
-    const std::string outputs(answer.pushPull ? w.picTurns : w.picTogether);
+    const std::string outputs(answer.pushPull ? pw.picTurns : pw.picTogether);
     std::string deadLabel, onLabel, periodLabel, said, outputPeriod;
     if (answer.oscillator) {
         const double f = *answer.oscillator;
         const std::string deadTime = r.Value(SecondsOf(answer.typical.deadTime, f), Kind::Time, 3);
         const std::string onTime = r.Value(SecondsOf(onFraction, f), Kind::Time, 3);
         const std::string period = r.Value(Period(f), Kind::Time, 4);
-        deadLabel = Fill(w.picDeadTime, {{"time", deadTime}, {"percent", deadShare}});
-        onLabel = Fill(w.picOnTime, {{"time", onTime}, {"percent", onShare}});
-        periodLabel = Fill(w.picPeriod, {{"period", period}});
+        deadLabel = Fill(pw.picDeadTime, {{"time", deadTime}, {"percent", deadShare}});
+        onLabel = Fill(pw.picOnTime, {{"time", onTime}, {"percent", onShare}});
+        periodLabel = Fill(pw.picPeriod, {{"period", period}});
         outputPeriod =
-            Fill(w.picOutputPeriod,
+            Fill(pw.picOutputPeriod,
                  {{"period",
                    r.Value(SecondsOf(Ratio{Decimal("2", 0), Decimal("1", 0)}, f), Kind::Time, 4)}});
-        said = Fill(w.picTimingSaid, {{"dtc", dtc},
+        said = Fill(pw.picTimingSaid, {{"dtc", dtc},
                                       {"mode", mode},
                                       {"ramp", ramp},
                                       {"period", period},
@@ -254,10 +257,10 @@ Picture TimingOf(const Renderer& given, const DeadTimeAnswer& answer) {
                                       {"onPercent", onShare},
                                       {"outputs", outputs}});
     } else {
-        deadLabel = Fill(w.picDeadTimeShare, {{"percent", deadShare}});
-        onLabel = Fill(w.picOnTimeShare, {{"percent", onShare}});
-        periodLabel = std::string(w.picPeriodShare);
-        said = Fill(w.picTimingSaidShares, {{"dtc", dtc},
+        deadLabel = Fill(pw.picDeadTimeShare, {{"percent", deadShare}});
+        onLabel = Fill(pw.picOnTimeShare, {{"percent", onShare}});
+        periodLabel = std::string(pw.picPeriodShare);
+        said = Fill(pw.picTimingSaidShares, {{"dtc", dtc},
                                             {"mode", mode},
                                             {"ramp", ramp},
                                             {"deadPercent", deadShare},
@@ -265,22 +268,22 @@ Picture TimingOf(const Renderer& given, const DeadTimeAnswer& answer) {
                                             {"onPercent", onShare},
                                             {"outputs", outputs}});
     }
-    const std::string title = Fill(w.picTimingTitle, {{"dtc", dtc}, {"mode", mode}});
+    const std::string title = Fill(pw.picTimingTitle, {{"dtc", dtc}, {"mode", mode}});
 
     const double rows = answer.pushPull ? 2 : 1;
     const double lastLow = kRowLow + (rows - 1) * kRowStep;
     const double height = answer.pushPull ? lastLow + 48 : lastLow + 18;
     Svg svg("timing", height, title, said);
     svg.Text(8, 18, title, "title", "start");
-    svg.Text(kLeft, 36, Fill(w.picLevel, {{"value", r.Value(level, Kind::Voltage, 4)}}),
+    svg.Text(kLeft, 36, Fill(pw.picLevel, {{"value", r.Value(level, Kind::Voltage, 4)}}),
              "level-label", "start", ink::kLevel);
-    svg.Text(kRight, 36, w.picLimitEdge, "legend", "end", ink::kFaint);
+    svg.Text(kRight, 36, pw.picLimitEdge, "legend", "end", ink::kFaint);
 
     // The ramp and the level.
     const auto y = [&](double volts) {
         return kRampBottom - volts / top * (kRampBottom - kRampTop);
     };
-    svg.Text(8, (kRampTop + kRampBottom) / 2 + 4, w.picRamp, "row-name");
+    svg.Text(8, (kRampTop + kRampBottom) / 2 + 4, pw.picRamp, "row-name");
     svg.Line("time-axis", kLeft, kRampBottom, kRight, kRampBottom, ink::kGrid);
     for (int k = 1; k < 3; ++k) {
         const double x = kLeft + k * kPeriod;
@@ -322,9 +325,9 @@ Picture TimingOf(const Renderer& given, const DeadTimeAnswer& answer) {
     };
     std::vector<Row> outputRows;
     if (answer.pushPull) {
-        outputRows = {{w.picOutput1, "q1", {0, 2}}, {w.picOutput2, "q2", {1}}};
+        outputRows = {{pw.picOutput1, "q1", {0, 2}}, {pw.picOutput2, "q2", {1}}};
     } else {
-        outputRows = {{w.picOutputsBoth, "q", {0, 1, 2}}};
+        outputRows = {{pw.picOutputsBoth, "q", {0, 1, 2}}};
     }
     bool firstLimit = true;
     for (std::size_t i = 0; i < outputRows.size(); ++i) {
@@ -421,7 +424,7 @@ Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& condi
               const std::vector<std::string>& markTexts) {
     using namespace chart;
     const Renderer r = InUnicode(given);
-    const Words& w = r.words();
+    const PictureWords& pw = PictureWordsOf(r.style().language);
     const Range rts = *RecommendedRange(Kind::Resistance);
     const Range cts = *RecommendedRange(Kind::Capacitance);
     const Range band = *RecommendedRange(Kind::Frequency);
@@ -479,13 +482,13 @@ Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& condi
 
     // The words.
     const std::string constant = r.Localised(std::string(ConstantText(conditions.constant)));
-    const std::string title = Fill(w.picChartTitle, {{"constant", constant}});
+    const std::string title = Fill(pw.picChartTitle, {{"constant", constant}});
     const std::string targetText =
         conditions.pushPull
-            ? Fill(w.picTargetPushPull,
+            ? Fill(pw.picTargetPushPull,
                    {{"value", r.Value(oscillator, Kind::Frequency)},
                     {"output", r.Value(OutputFrequency(oscillator), Kind::Frequency)}})
-            : Fill(w.picTarget, {{"value", r.Value(oscillator, Kind::Frequency)}});
+            : Fill(pw.picTarget, {{"value", r.Value(oscillator, Kind::Frequency)}});
     // Each CT said once: a decade the answer names is drawn twice, its own
     // line over the decade's.
     std::string ctList;
@@ -502,10 +505,10 @@ Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& condi
         marksSaid += (marksSaid.empty() ? "" : "; ") + text;
     }
     if (marksSaid.empty()) {
-        marksSaid = std::string(w.picNoMarks);
+        marksSaid = std::string(pw.picNoMarks);
     }
     const std::string said =
-        Fill(w.picChartSaid, {{"low", r.Value(rts.low, Kind::Resistance)},
+        Fill(pw.picChartSaid, {{"low", r.Value(rts.low, Kind::Resistance)},
                               {"high", r.Value(rts.high, Kind::Resistance)},
                               {"cts", ctList},
                               {"bandLow", r.Value(band.low, Kind::Frequency)},
@@ -575,12 +578,12 @@ Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& condi
         svg.Text(kLeft - 4, y(d) + 4, r.Value(Decimal("1", d), Kind::Frequency, 3), "axis-label",
                  "end", ink::kFaint);
     }
-    svg.Text(kLeft - 4, kTop - 10, w.picFAxis, "axis-name", "end");
+    svg.Text(kLeft - 4, kTop - 10, pw.picFAxis, "axis-name", "end");
     for (const Decimal& rt : {rts.low, Decimal("1", 4), Decimal("1", 5), rts.high}) {
         svg.Text(x(Log(rt)), kBottom + 14, r.Value(rt, Kind::Resistance, 3), "axis-label", "middle",
                  ink::kFaint);
     }
-    svg.Text(kRight, kBottom + 28, w.picRtAxis, "axis-name", "end");
+    svg.Text(kRight, kBottom + 28, pw.picRtAxis, "axis-name", "end");
     for (const Decimal& ct : decades) {
         const double at = y(k - rtHigh - Log(ct));
         if (at >= kTop && at <= kBottom) {
@@ -661,9 +664,9 @@ Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& condi
         }
     }
     if (bandBottom > bandTop) {
-        const Box box = TextBox(kLeft + 4, bandTop + 12, TextWidth(w.picBand));
+        const Box box = TextBox(kLeft + 4, bandTop + 12, TextWidth(pw.picBand));
         taken.push_back(box);
-        svg.Text(box.left, bandTop + 12, w.picBand, "band-label", "start", ink::kOutput, true);
+        svg.Text(box.left, bandTop + 12, pw.picBand, "band-label", "start", ink::kOutput, true);
     }
     if (y(target) >= kTop && y(target) <= kBottom) {
         const double width = TextWidth(targetText);
@@ -698,12 +701,13 @@ Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& condi
 
 std::string MarkText(const Renderer& r, const Decimal& rt, const Decimal& ct, double frequency,
                      bool exact) {
+    const PictureWords& pw = PictureWordsOf(r.style().language);
     std::string text =
-        Fill(r.words().picMark, {{"rt", r.Value(rt, Kind::Resistance)},
+        Fill(pw.picMark, {{"rt", r.Value(rt, Kind::Resistance)},
                                  {"ct", r.Value(ct, Kind::Capacitance)},
                                  {"frequency", r.Value(frequency, Kind::Frequency)}});
     if (exact) {
-        text += " (" + std::string(r.words().picExact) + ")";
+        text += " (" + std::string(pw.picExact) + ")";
     }
     return text;
 }

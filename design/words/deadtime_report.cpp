@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "design/words/deadtime_words.h"
+#include "design/words/terminal_words.h"
 #include "design/timing/deadtime.h"
 #include "design/words/report.h"
 
@@ -17,22 +19,25 @@ Figure Percent(const Ratio& fraction) {
 Ratio MostDuty(bool pushPull) { return TimingAt(Decimal(), datasheet::RampLimit(), pushPull).maxDuty; }
 
 std::string Mode(const Renderer& r, bool pushPull) {
-    return std::string(pushPull ? r.words().pushPullMode : r.words().single);
+    const DeadTimeWords& dw = DeadTimeWordsOf(r.style().language);
+    return std::string(pushPull ? dw.pushPullMode : dw.single);
 }
 
 std::string FrequencyNote(const Renderer& r, const DeadTimeAnswer& answer) {
-    return answer.oscillator ? Fill(r.words().dtFrequency,
+    const DeadTimeWords& dw = DeadTimeWordsOf(r.style().language);
+    return answer.oscillator ? Fill(dw.dtFrequency,
                                     {{"value", r.Value(*answer.oscillator, Kind::Frequency)}})
                              : std::string();
 }
 
 std::string DividerText(const Renderer& r, const Divider& divider, const Decimal& tolerance) {
+    const DeadTimeWords& dw = DeadTimeWordsOf(r.style().language);
     const std::string shown = tolerance.IsZero() ? std::string() : " " + r.Tolerance(tolerance);
     if (!divider.r1) {
-        return Fill(r.words().dtDividerAlone,
+        return Fill(dw.dtDividerAlone,
                     {{"r2", r.Value(divider.r2, Kind::Resistance)}, {"tolerance", shown}});
     }
-    return Fill(r.words().dtDivider, {{"r1", r.Value(*divider.r1, Kind::Resistance)},
+    return Fill(dw.dtDivider, {{"r1", r.Value(*divider.r1, Kind::Resistance)},
                                       {"r2", r.Value(divider.r2, Kind::Resistance)},
                                       {"tolerance", shown}});
 }
@@ -53,15 +58,15 @@ std::string_view TauName(const Renderer& r) {
 
 std::string SoftStartText(const Renderer& r, const DeadTimeAnswer& answer, bool found,
                           Series cssSeries, const std::optional<Decimal>& endWanted) {
-    const Words& w = r.words();
+    const DeadTimeWords& dw = DeadTimeWordsOf(r.style().language);
     const SoftStart& start = *answer.softStart;
     const std::string begins =
-        start.begin ? Fill(w.dtBegins, {{"typical", r.Value(*start.begin, Kind::Time)},
+        start.begin ? Fill(dw.dtBegins, {{"typical", r.Value(*start.begin, Kind::Time)},
                                         {"limit", r.Value(*start.beginLimit, Kind::Time)}})
-                    : std::string(w.dtNeverBegins);
-    const std::string settles = Fill(w.dtSettles, {{"end", r.Value(start.end, Kind::Time)}});
+                    : std::string(dw.dtNeverBegins);
+    const std::string settles = Fill(dw.dtSettles, {{"end", r.Value(start.end, Kind::Time)}});
     if (found && endWanted) {
-        return Fill(w.dtSoftStartFor, {{"end", r.Value(*endWanted, Kind::Time)},
+        return Fill(dw.dtSoftStartFor, {{"end", r.Value(*endWanted, Kind::Time)},
                                        {"css", r.Value(start.css, Kind::Capacitance)},
                                        {"series", SeriesName(cssSeries)},
                                        {"tau", r.Value(start.tau, Kind::Time)},
@@ -69,7 +74,7 @@ std::string SoftStartText(const Renderer& r, const DeadTimeAnswer& answer, bool 
                                        {"begins", begins},
                                        {"settles", settles}});
     }
-    return Fill(w.dtSoftStart, {{"css", r.Value(start.css, Kind::Capacitance)},
+    return Fill(dw.dtSoftStart, {{"css", r.Value(start.css, Kind::Capacitance)},
                                 {"tau", r.Value(start.tau, Kind::Time)},
                                 {"tauName", TauName(r)},
                                 {"begins", begins},
@@ -81,22 +86,23 @@ std::string SoftStartText(const Renderer& r, const DeadTimeAnswer& answer, bool 
 std::string DeadTimeRefusalMessage(const Renderer& r, const DeadTimeRefusal& refusal,
                                    const DeadTimeQuestion& question) {
     const Words& w = r.words();
+    const DeadTimeWords& dw = DeadTimeWordsOf(r.style().language);
     switch (refusal.why()) {
         case DeadTimeRefusal::Why::DutyTooHigh:
             return Fill(
-                w.dtDutyTooHigh,
+                dw.dtDutyTooHigh,
                 {{"duty", r.Localised(Positional(question.duty)) + " %"},
-                 {"each", question.pushPull ? w.dtEachOutput : ""},
+                 {"each", question.pushPull ? dw.dtEachOutput : ""},
                  {"most", r.Localised(General(Percent(MostDuty(question.pushPull)), 6)) + " %"}});
         case DeadTimeRefusal::Why::DeadTimeTooShort: {
             const Ratio least = TimingAt(Decimal(), datasheet::RampLimit(), false).deadTime;
             return Fill(
-                w.dtDeadTimeTooShort,
+                dw.dtDeadTimeTooShort,
                 {{"time", r.Value(question.deadTime, Kind::Time)},
                  {"least", r.Value(SecondsOf(least, question.oscillator.value_or(1)), Kind::Time)}});
         }
         case DeadTimeRefusal::Why::DeadTimeTooLong:
-            return Fill(w.dtDeadTimeTooLong,
+            return Fill(dw.dtDeadTimeTooLong,
                         {{"time", r.Value(question.deadTime, Kind::Time)},
                          {"period", r.Value(Period(question.oscillator.value_or(1)), Kind::Time)}});
         case DeadTimeRefusal::Why::NoFrequency:
@@ -112,9 +118,9 @@ std::string DeadTimeRefusalMessage(const Renderer& r, const DeadTimeRefusal& ref
         : question.by == DeadTimeQuestion::By::Divider ? NominalVoltage(question.divider)
                                                        : Ratio{question.voltage, Decimal("1", 0)};
     if (refusal.why() == DeadTimeRefusal::Why::NeverStarts) {
-        return Fill(w.dtNeverStarts, {{"dtc", r.Value(dtc, Kind::Voltage)}});
+        return Fill(dw.dtNeverStarts, {{"dtc", r.Value(dtc, Kind::Voltage)}});
     }
-    return Fill(w.dtNoDividerValue, {{"series", SeriesName(question.series)},
+    return Fill(dw.dtNoDividerValue, {{"series", SeriesName(question.series)},
                                      {"low", r.Value(DividerLeast(), Kind::Resistance)},
                                      {"high", r.Value(DividerMost(), Kind::Resistance)},
                                      {"dtc", r.Value(dtc, Kind::Voltage)}});
@@ -127,29 +133,29 @@ std::string Renderer::Refused(const DeadTimeRefused& refused, const FieldNames*)
 std::vector<std::string> TerminalLines(const Renderer& r, const DeadTimeAsked& asked) {
     const DeadTimeAnswer& answer = asked.answer;
     const DeadTimeQuestion& question = asked.question;
-    const Words& w = r.words();
+    const DeadTimeWords& dw = DeadTimeWordsOf(r.style().language);
     std::vector<std::string> lines;
     const std::string dtc = r.Value(answer.dtc, Kind::Voltage);
     const std::string mode = Mode(r, answer.pushPull);
     const std::string frequency = FrequencyNote(r, answer);
     if (answer.dutyWanted) {
         lines.push_back(
-            Fill(w.dtByDuty, {{"duty", r.Localised(Positional(*answer.dutyWanted)) + " %"},
-                              {"each", answer.pushPull ? w.dtEachOutput : ""},
+            Fill(dw.dtByDuty, {{"duty", r.Localised(Positional(*answer.dutyWanted)) + " %"},
+                              {"each", answer.pushPull ? dw.dtEachOutput : ""},
                               {"mode", mode},
                               {"frequency", frequency},
                               {"dtc", dtc}}));
     } else if (answer.deadTimeWanted) {
-        lines.push_back(Fill(w.dtByDeadTime, {{"time", r.Value(*answer.deadTimeWanted, Kind::Time)},
+        lines.push_back(Fill(dw.dtByDeadTime, {{"time", r.Value(*answer.deadTimeWanted, Kind::Time)},
                                               {"mode", mode},
                                               {"frequency", frequency},
                                               {"dtc", dtc}}));
     } else if (answer.spread) {
         lines.push_back(Fill(
-            w.dtByDivider,
+            dw.dtByDivider,
             {{"dtc", dtc},
              {"divider", DividerText(r, *answer.divider, answer.dividerTolerance)},
-             {"spread", Fill(w.dtSpread, {{"low", r.Value(answer.spread->low, Kind::Voltage)},
+             {"spread", Fill(dw.dtSpread, {{"low", r.Value(answer.spread->low, Kind::Voltage)},
                                           {"high", r.Value(answer.spread->high, Kind::Voltage)},
                                           {"reference",
                                            r.Tolerance(datasheet::ReferenceTolerancePercent())}})},
@@ -157,33 +163,33 @@ std::vector<std::string> TerminalLines(const Renderer& r, const DeadTimeAsked& a
              {"frequency", frequency}}));
     } else {
         lines.push_back(
-            Fill(w.dtByVoltage, {{"dtc", dtc}, {"mode", mode}, {"frequency", frequency}}));
+            Fill(dw.dtByVoltage, {{"dtc", dtc}, {"mode", mode}, {"frequency", frequency}}));
     }
     const std::string seconds =
         answer.oscillator
-            ? Fill(w.dtSeconds,
+            ? Fill(dw.dtSeconds,
                    {{"typical",
                      r.Value(SecondsOf(answer.typical.deadTime, *answer.oscillator), Kind::Time)},
                     {"limit",
                      r.Value(SecondsOf(answer.limit.deadTime, *answer.oscillator), Kind::Time)}})
             : std::string();
-    lines.push_back(Fill(w.dtDeadTime, {{"typical", r.Share(answer.typical.deadTime)},
+    lines.push_back(Fill(dw.dtDeadTime, {{"typical", r.Share(answer.typical.deadTime)},
                                         {"limit", r.Share(answer.limit.deadTime)},
                                         {"seconds", seconds}}));
     lines.push_back(Fill(
-        answer.pushPull ? w.dtDutyEach : w.dtDuty,
+        answer.pushPull ? dw.dtDutyEach : dw.dtDuty,
         {{"typical", r.Share(answer.typical.maxDuty)}, {"limit", r.Share(answer.limit.maxDuty)}}));
     if (answer.least) {
-        lines.push_back(Fill(w.dtSpreadFigures, {{"least", r.Share(answer.least->deadTime)},
+        lines.push_back(Fill(dw.dtSpreadFigures, {{"least", r.Share(answer.least->deadTime)},
                                                  {"most", r.Share(answer.most->deadTime)},
                                                  {"dutyLeast", r.Share(answer.most->maxDuty)},
                                                  {"dutyMost", r.Share(answer.least->maxDuty)}}));
     }
     if (answer.dutyWanted || answer.deadTimeWanted) {
         if (answer.dividers.empty()) {
-            lines.push_back(std::string(w.dtGrounded));
+            lines.push_back(std::string(dw.dtGrounded));
         } else {
-            lines.push_back(Fill(w.dtDividersHead,
+            lines.push_back(Fill(dw.dtDividersHead,
                                  {{"series", SeriesName(answer.series)},
                                   {"low", r.Value(DividerLeast(), Kind::Resistance)},
                                   {"high", r.Value(DividerMost(), Kind::Resistance)}}));
@@ -204,7 +210,7 @@ std::vector<std::string> TerminalLines(const Renderer& r, const DeadTimeAsked& a
                     for (const std::string& pair : also) {
                         joined += (joined.empty() ? "" : ", ") + pair;
                     }
-                    line += Fill(w.dtAlsoDividers, {{"pairs", joined}});
+                    line += Fill(dw.dtAlsoDividers, {{"pairs", joined}});
                 }
                 lines.push_back(line);
             }
@@ -214,13 +220,14 @@ std::vector<std::string> TerminalLines(const Renderer& r, const DeadTimeAsked& a
         lines.push_back(SoftStartText(r, answer, !question.css.has_value(), question.cssSeries,
                                       question.softStartEnd));
     }
-    lines.push_back(std::string(w.dtNote));
+    lines.push_back(std::string(dw.dtNote));
     return lines;
 }
 
 Page PageOf(const Renderer& r, const DeadTimeAsked& asked) {
     const DeadTimeAnswer& answer = asked.answer;
     const Words& w = r.words();
+    const DeadTimeWords& dw = DeadTimeWordsOf(r.style().language);
     Page page;
     // The sentences are the terminal's, but for the dividers' lines, which
     // are the table, and with the note last.
@@ -230,7 +237,7 @@ Page PageOf(const Renderer& r, const DeadTimeAsked& asked) {
     const std::size_t said = 3 + (answer.least ? 1 : 0);  // head, dead time, duty, spread
     page.lines.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(said));
     if ((answer.dutyWanted || answer.deadTimeWanted) && answer.dividers.empty()) {
-        page.lines.push_back(std::string(w.dtGrounded));
+        page.lines.push_back(std::string(dw.dtGrounded));
     }
     if (answer.softStart) {
         page.lines.push_back(lines.back());
@@ -238,7 +245,7 @@ Page PageOf(const Renderer& r, const DeadTimeAsked& asked) {
     page.lines.push_back(note);
     if (!answer.dividers.empty()) {
         page.caption =
-            Fill(w.pageDividers, {{"series", SeriesName(answer.series)},
+            Fill(dw.pageDividers, {{"series", SeriesName(answer.series)},
                                   {"low", r.Value(DividerLeast(), Kind::Resistance)},
                                   {"high", r.Value(DividerMost(), Kind::Resistance)}});
         page.head = {std::string(w.pageNumber), "R1", "R2", "DTC", std::string(w.pageError)};
@@ -266,7 +273,7 @@ Page PageOf(const Renderer& r, const DeadTimeAsked& asked) {
     if (!answer.dividers.empty()) {
         const DividerCandidate& best = answer.dividers.front();
         page.summary +=
-            "; " + Fill(w.pageDividerSaid, {{"r1", r.Value(*best.divider.r1, Kind::Resistance)},
+            "; " + Fill(dw.pageDividerSaid, {{"r1", r.Value(*best.divider.r1, Kind::Resistance)},
                                             {"r2", r.Value(best.divider.r2, Kind::Resistance)},
                                             {"dtc", r.Value(best.voltage, Kind::Voltage)},
                                             {"error", r.Percent(best.errorPercent)}});

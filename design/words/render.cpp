@@ -51,10 +51,10 @@ bool Blank(std::string_view text) {
                        [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
 }
 
-// `phrase` with each "{key}" replaced by `lookup(key)`, which throws for a
-// key it has no value of.
-template <typename Lookup>
-std::string FillWith(Phrase phrase, Lookup lookup) {
+// `phrase` with each "{key}" replaced by what `put(text, key)` appends to
+// the text; it throws for a key it has no value of.
+template <typename Put>
+std::string FillWith(Phrase phrase, Put put) {
     std::string text;
     text.reserve(phrase.size() + 32);
     for (std::size_t at = 0; at < phrase.size();) {
@@ -68,7 +68,7 @@ std::string FillWith(Phrase phrase, Lookup lookup) {
             throw std::invalid_argument("design::Fill: an unclosed placeholder");
         }
         text += phrase.substr(at, open - at);
-        text += lookup(phrase.substr(open + 1, close - open - 1));
+        put(text, phrase.substr(open + 1, close - open - 1));
         at = close + 1;
     }
     return text;
@@ -82,13 +82,13 @@ std::string FillWith(Phrase phrase, Lookup lookup) {
 
 std::string Fill(Phrase phrase,
                  std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
-    return FillWith(phrase, [values](std::string_view key) {
+    return FillWith(phrase, [values](std::string& text, std::string_view key) {
         const auto value = std::find_if(values.begin(), values.end(),
                                         [key](const auto& pair) { return pair.first == key; });
         if (value == values.end()) {
             NoValueFor(key);
         }
-        return value->second;
+        text += value->second;
     });
 }
 
@@ -188,7 +188,7 @@ std::string Renderer::Quote(std::string_view typed) const {
     return quoted + close + Fill(words_.characters, {{"count", std::to_string(characters.size())}});
 }
 
-std::string Renderer::NotValue(Kind kind, const std::string& name, std::string_view typed) const {
+std::string Renderer::NotValue(Kind kind, std::string_view name, std::string_view typed) const {
     const Phrase help = kind == Kind::Resistance    ? words_.resistanceHelp
                         : kind == Kind::Capacitance ? words_.capacitanceHelp
                         : kind == Kind::Frequency   ? words_.frequencyHelp
@@ -202,25 +202,27 @@ std::string Renderer::NotValue(Kind kind, const std::string& name, std::string_v
                 {{"name", name}, {"quote", Quote(typed)}, {"help", helpText}});
 }
 
-std::string Renderer::FieldName(Field field, const FieldNames* names) const {
-    if (names != nullptr && *names) {
-        if (std::string name = (*names)(field); !name.empty()) {
-            return name;
+std::string_view Renderer::FieldName(Field field, const FieldNames* names) const {
+    if (names != nullptr) {
+        for (const auto& [named, name] : *names) {
+            if (named == field) {
+                return name;
+            }
         }
     }
     switch (field) {
         case Field::Frequency:
-            return std::string(words_.frequencyName);
+            return words_.frequencyName;
         case Field::Rt:
-            return std::string(words_.rtName);
+            return words_.rtName;
         case Field::Ct:
-            return std::string(words_.ctName);
+            return words_.ctName;
         case Field::Duty:
-            return std::string(words_.dutyName);
+            return words_.dutyName;
         case Field::DeadTime:
-            return std::string(words_.deadTimeName);
+            return words_.deadTimeName;
         case Field::SoftStart:
-            return std::string(words_.softStartName);
+            return words_.softStartName;
         case Field::Dtc:
             return "DTC";
         case Field::R1:
@@ -230,7 +232,7 @@ std::string Renderer::FieldName(Field field, const FieldNames* names) const {
         case Field::Css:
             return "CSS";
         default:
-            return std::string(FieldId(field));
+            return FieldId(field);
     }
 }
 
@@ -331,15 +333,13 @@ constexpr RefusalWords kRefusalWords[] = {
 };
 
 // "E6, E12, E24, E48, E96 and E192", the series in the words' list.
-std::string SeriesList(const Words& words) {
-    std::string list;
+void PutSeriesList(std::string& text, const Words& words) {
     for (std::size_t i = 0; i < kAllSeries.size(); ++i) {
         if (i > 0) {
-            list += i + 1 == kAllSeries.size() ? words.listLast : words.listComma;
+            text += i + 1 == kAllSeries.size() ? words.listLast : words.listComma;
         }
-        list += SeriesName(kAllSeries[i]);
+        text += SeriesName(kAllSeries[i]);
     }
-    return list;
 }
 
 // The most a refused text may be, as its refusal says.
@@ -349,6 +349,8 @@ std::size_t Most(Refusal::Why why) {
             return kMaxIcSigmas;
         case Refusal::Why::NotCount:
             return kMaxCount;
+        case Refusal::Why::NotTolerance:
+            return kToleranceLimitPercent;
         default:
             return kMaxTextLength;
     }
@@ -377,40 +379,30 @@ std::string Renderer::Refused(const Refusal& refusal, const FieldNames* names) c
                                                    : words_.termFreqNeedsParts;
     }
     const auto name = [&](std::optional<Field> field) {
-        return field ? FieldName(*field, names) : std::string();
+        return field ? FieldName(*field, names) : std::string_view();
     };
-    return FillWith(phrase, [&](std::string_view key) -> std::string {
+    return FillWith(phrase, [&](std::string& text, std::string_view key) {
         if (key == "name" || key == "low") {
-            return name(refusal.field);
+            text += name(refusal.field);
+        } else if (key == "part" || (key == "high" && refusal.other)) {
+            text += name(refusal.other);
+        } else if (key == "high") {
+            text += words_.recommendedMaximum;
+        } else if (key == "quote") {
+            text += Quote(refusal.typed);
+        } else if (key == "lowValue" || key == "highValue") {
+            text += Value(key == "lowValue" ? refusal.low : refusal.high, refusal.kind);
+        } else if (key == "series") {
+            PutSeriesList(text, words_);
+        } else if (key == "most") {
+            text += std::to_string(Most(refusal.why));
+        } else if (key == "first" || key == "second") {
+            text += ConstantText(kConstants[key == "first" ? 0 : 1]);
+        } else if (const auto field = FieldOf(key)) {
+            text += name(field);
+        } else {
+            NoValueFor(key);
         }
-        if (key == "part") {
-            return name(refusal.other);
-        }
-        if (key == "high") {
-            return refusal.other ? name(refusal.other) : std::string(words_.recommendedMaximum);
-        }
-        if (key == "quote") {
-            return Quote(refusal.typed);
-        }
-        if (key == "lowValue" || key == "highValue") {
-            return Value(key == "lowValue" ? refusal.low : refusal.high, refusal.kind);
-        }
-        if (key == "series") {
-            return SeriesList(words_);
-        }
-        if (key == "most") {
-            return std::to_string(Most(refusal.why));
-        }
-        if (key == "limit") {
-            return std::to_string(kToleranceLimitPercent);
-        }
-        if (key == "first" || key == "second") {
-            return std::string(ConstantText(kConstants[key == "first" ? 0 : 1]));
-        }
-        if (const auto field = FieldOf(key)) {
-            return name(field);
-        }
-        NoValueFor(key);
     });
 }
 
@@ -423,9 +415,9 @@ std::string Renderer::WarningText(const Warning& warning, const FieldNames* name
     const std::string value = Value(warning.value, warning.kind);
     const std::string low = Value(range.low, warning.kind);
     const std::string high = Value(range.high, warning.kind);
-    const std::string name = warning.field                       ? FieldName(*warning.field, names)
-                             : warning.kind == Kind::Resistance ? std::string(words_.rtName)
-                                                                : std::string(words_.ctName);
+    const std::string_view name = warning.field                       ? FieldName(*warning.field, names)
+                                  : warning.kind == Kind::Resistance ? words_.rtName
+                                                                     : words_.ctName;
     switch (warning.of) {
         case Warning::Of::Frequency:
             return Fill(words_.outsideFrequency,

@@ -9,7 +9,6 @@
 //   Renderer({Language::Russian, ',', Unicode, true}).Percent(same) -> "−1,79 %"
 #pragma once
 
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -31,9 +30,9 @@ std::string Fill(Phrase phrase,
                  std::initializer_list<std::pair<std::string_view, std::string_view>> values);
 
 // A face's name for each field of a question ("--ct", "FREQ"), as its
-// messages name them; without one, a field is named by the words (a page's
+// messages name them; a field without one is named by the words (a page's
 // labels: «Частота», "RT").
-using FieldNames = std::function<std::string(Field)>;
+using FieldNames = std::vector<std::pair<Field, std::string>>;
 
 class Renderer {
 public:
@@ -68,10 +67,10 @@ public:
     std::string Quote(std::string_view typed) const;
 
     // The name of a field: the face's, else the words'.
-    std::string FieldName(Field field, const FieldNames* names = nullptr) const;
+    std::string_view FieldName(Field field, const FieldNames* names = nullptr) const;
     // The message for a text that is no value of `kind`, typed for the
     // input called `name`.
-    std::string NotValue(Kind kind, const std::string& name, std::string_view typed) const;
+    std::string NotValue(Kind kind, std::string_view name, std::string_view typed) const;
     // The message for what cannot be answered, quoting the texts of `quoted`
     // (a field a failure names and no text is quoted for is named alone).
     std::string FailureMessage(const Failure& failure, const std::vector<Quoted>& quoted,

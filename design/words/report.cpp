@@ -1,3 +1,4 @@
+#include "design/words/terminal_words.h"
 #include "design/words/report.h"
 
 #include "design/timing/deadtime.h"
@@ -64,13 +65,16 @@ OnTime OnTimeAtGroundedDtc(double oscillator) {
 class Terminal {
 public:
     Terminal(const Renderer& renderer, const Conditions& conditions)
-        : r_(renderer), w_(renderer.words()), conditions_(conditions) {}
+        : r_(renderer),
+          w_(renderer.words()),
+          t_(TerminalWordsOf(renderer.style().language)),
+          conditions_(conditions) {}
 
     // "RT = 4.7 kΩ ±1 %".
     std::string Part(Kind kind, const Decimal& value) const {
         const Decimal& tolerance = kind == Kind::Resistance ? conditions_.tolerances.rtPercent
                                                             : conditions_.tolerances.ctPercent;
-        return Fill(w_.termPart,
+        return Fill(t_.termPart,
                     {{"name", PartName(r_, kind)},
                      {"value", r_.Value(value, kind)},
                      {"tolerance", tolerance.IsZero() ? "" : " " + r_.Tolerance(tolerance)}});
@@ -82,7 +86,7 @@ public:
             return {};
         }
         const bool unicode = r_.style().script == Script::Unicode;
-        return Fill(w_.termIc, {{"sigmas", r_.Number(*tolerances.icSigmas)},
+        return Fill(t_.termIc, {{"sigmas", r_.Number(*tolerances.icSigmas)},
                                 {"sigma", unicode ? w_.sigma : w_.sigmaAscii},
                                 {"drift", r_.Tolerance(IcShare(tolerances).Shifted(2))}});
     }
@@ -92,17 +96,17 @@ public:
     // ", each output 10 kHz" in push-pull mode.
     std::string OutputNote(const Figure& output) const {
         return conditions_.pushPull
-                   ? Fill(w_.termOutputNote, {{"value", r_.Value(output, Kind::Frequency)}})
+                   ? Fill(t_.termOutputNote, {{"value", r_.Value(output, Kind::Frequency)}})
                    : std::string();
     }
     // "f = 21.5686 kHz  +7.84 %" and the notes of a candidate.
     std::string Candidate(const design::Candidate& candidate) const {
         const Spread& f = candidate.frequency;
         std::string text =
-            Fill(w_.termCandidate, {{"frequency", Pad(r_.Value(f.nominal, Kind::Frequency), 12)}}) +
+            Fill(t_.termCandidate, {{"frequency", Pad(r_.Value(f.nominal, Kind::Frequency), 12)}}) +
             " " + r_.Percent(candidate.error) + OutputNote(Halved(f.nominal));
         if (HasSpread(conditions_)) {
-            text += Fill(w_.termCandidateSpread, {{"min", r_.Value(f.min, Kind::Frequency)},
+            text += Fill(t_.termCandidateSpread, {{"min", r_.Value(f.min, Kind::Frequency)},
                                                   {"max", r_.Value(f.max, Kind::Frequency)}});
         }
         return text;
@@ -115,6 +119,7 @@ public:
 private:
     const Renderer& r_;
     const Words& w_;
+    const TerminalWords& t_;
     const Conditions& conditions_;
 };
 
@@ -217,40 +222,41 @@ std::vector<std::string> TerminalLines(const Renderer& renderer, const Frequency
     const Terminal t(renderer, answer.conditions);
     const Renderer& r = renderer;
     const Words& w = r.words();
+    const TerminalWords& tw = TerminalWordsOf(r.style().language);
     const Spread& f = answer.frequency;
     std::vector<std::string> lines;
-    lines.push_back(Fill(w.termParts, {{"rt", t.Part(Kind::Resistance, answer.rt)},
+    lines.push_back(Fill(tw.termParts, {{"rt", t.Part(Kind::Resistance, answer.rt)},
                                        {"ct", t.Part(Kind::Capacitance, answer.ct)},
                                        {"constant", t.Constant()},
                                        {"ic", t.Ic()}}));
     const std::string unit(UnitWord(w, Kind::Frequency, r.style().script));
-    lines.push_back(Fill(w.termFrequency, {{"digits", r.Digits(f.nominal)},
+    lines.push_back(Fill(tw.termFrequency, {{"digits", r.Digits(f.nominal)},
                                            {"unit", unit},
                                            {"value", r.Value(f.nominal, Kind::Frequency)}}));
     if (t.spread()) {
         lines.push_back(Fill(
-            w.termSpread, {{"min", r.Value(f.min, Kind::Frequency)},
+            tw.termSpread, {{"min", r.Value(f.min, Kind::Frequency)},
                            {"minPercent", r.Percent(Figure::Of((f.min / f.nominal - 1) * 100))},
                            {"max", r.Value(f.max, Kind::Frequency)},
                            {"maxPercent", r.Percent(Figure::Of((f.max / f.nominal - 1) * 100))}}));
     }
     const Figure period = Period(f.nominal);
-    std::string periodLine = Fill(w.termPeriod, {{"period", r.Value(period, Kind::Time)}});
+    std::string periodLine = Fill(tw.termPeriod, {{"period", r.Value(period, Kind::Time)}});
     if (t.spread()) {
-        periodLine += Fill(w.termPeriodRange, {{"low", r.Value(Period(f.max), Kind::Time)},
+        periodLine += Fill(tw.termPeriodRange, {{"low", r.Value(Period(f.max), Kind::Time)},
                                                {"high", r.Value(Period(f.min), Kind::Time)}});
     }
     lines.push_back(periodLine);
     if (t.pushPull()) {
         const Figure output = Halved(f.nominal);
-        lines.push_back(Fill(w.termOutput, {{"digits", r.Digits(output)},
+        lines.push_back(Fill(tw.termOutput, {{"digits", r.Digits(output)},
                                             {"unit", unit},
                                             {"value", r.Value(output, Kind::Frequency)}}));
         const OnTime on = OnTimeAtGroundedDtc(f.nominal);
         lines.push_back(
-            Fill(w.termOutputPeriod,
+            Fill(tw.termOutputPeriod,
                  {{"period", r.Value(Period(output), Kind::Time)},
-                  {"on", Fill(w.termOutputOn, {{"typical", r.Value(on.typical, Kind::Time)},
+                  {"on", Fill(tw.termOutputOn, {{"typical", r.Value(on.typical, Kind::Time)},
                                                {"limit", r.Value(on.limit, Kind::Time)}})}}));
     }
     return lines;
@@ -259,13 +265,13 @@ std::vector<std::string> TerminalLines(const Renderer& renderer, const Frequency
 std::vector<std::string> TerminalLines(const Renderer& renderer, const PartAnswer& answer) {
     const Terminal t(renderer, answer.conditions);
     const Renderer& r = renderer;
-    const Words& w = r.words();
+    const TerminalWords& tw = TerminalWordsOf(r.style().language);
     const bool rt = answer.part == Kind::Resistance;
     const std::string series(SeriesName(answer.series));
     const PartSolution& solution = answer.solution;
     std::vector<std::string> lines;
     lines.push_back(
-        Fill(w.termSolveHead,
+        Fill(tw.termSolveHead,
              {{"part", PartName(r, answer.part)},
               {"frequency", r.Value(answer.oscillator, Kind::Frequency)},
               {"output", t.OutputNote(Figure::Of(OutputFrequency(answer.oscillator)))},
@@ -274,16 +280,16 @@ std::vector<std::string> TerminalLines(const Renderer& renderer, const PartAnswe
               {"ic", t.Ic()}}));
     const std::string shown = r.Value(solution.exact, answer.part);
     if (solution.exactIsPreferred) {
-        lines.push_back("  " + Pad(Fill(w.termExactPreferred, {{"series", series}}), 11) + " " +
+        lines.push_back("  " + Pad(Fill(tw.termExactPreferred, {{"series", series}}), 11) + " " +
                         Pad(shown, 12) + " " + t.Candidate(solution.below));
         return lines;
     }
     // Fifteen digits too, when they say more.
     const std::string precise = r.Value(solution.exact, answer.part, 15);
-    lines.push_back("  " + Pad(std::string(w.termExact), 12) +
+    lines.push_back("  " + Pad(std::string(tw.termExact), 12) +
                     (precise == shown ? shown : Pad(shown, 12) + " (" + precise + ")"));
     for (const auto& [where, candidate] :
-         {std::pair{w.termBelow, solution.below}, std::pair{w.termAbove, solution.above}}) {
+         {std::pair{tw.termBelow, solution.below}, std::pair{tw.termAbove, solution.above}}) {
         lines.push_back("  " + Pad(series, 4) + " " + Pad(std::string(where), 6) + " " +
                         Pad(r.Value(rt ? candidate.rt : candidate.ct, answer.part), 12) + " " +
                         t.Candidate(candidate));
@@ -294,21 +300,21 @@ std::vector<std::string> TerminalLines(const Renderer& renderer, const PartAnswe
 std::vector<std::string> TerminalLines(const Renderer& renderer, const PairsAnswer& answer) {
     const Terminal t(renderer, answer.conditions);
     const Renderer& r = renderer;
-    const Words& w = r.words();
+    const TerminalWords& tw = TerminalWordsOf(r.style().language);
     const PairSearch& search = answer.search;
     const auto bounds = [&](const Range& range, Kind kind) {
-        return Fill(w.termBounds,
+        return Fill(tw.termBounds,
                     {{"low", r.Value(range.low, kind)}, {"high", r.Value(range.high, kind)}});
     };
     std::vector<std::string> lines;
     lines.push_back(
-        Fill(w.termPairsHead,
+        Fill(tw.termPairsHead,
              {{"frequency", r.Value(answer.oscillator, Kind::Frequency)},
               {"output", t.OutputNote(Figure::Of(OutputFrequency(answer.oscillator)))},
               {"rtSeries", SeriesName(search.rtSeries)},
               {"rtBounds", answer.defaultBounds ? "" : bounds(search.rt, Kind::Resistance)},
               {"ctSeries", SeriesName(search.ctSeries)},
-              {"ctBounds", answer.defaultBounds ? std::string(w.termInsideRanges)
+              {"ctBounds", answer.defaultBounds ? std::string(tw.termInsideRanges)
                                                 : bounds(search.ct, Kind::Capacitance)},
               {"constant", t.Constant()},
               {"ic", t.Ic()}}));
@@ -318,10 +324,10 @@ std::vector<std::string> TerminalLines(const Renderer& renderer, const PairsAnsw
             also.push_back(r.Compact(parts.rt) + "/" + r.Compact(parts.ct));
         }
         lines.push_back(
-            "  " + std::string(w.termPairRt) + " " + Pad(r.Value(pair.rt, Kind::Resistance), 10) +
-            " " + std::string(w.termPairCt) + " " + Pad(r.Value(pair.ct, Kind::Capacitance), 10) +
+            "  " + std::string(tw.termPairRt) + " " + Pad(r.Value(pair.rt, Kind::Resistance), 10) +
+            " " + std::string(tw.termPairCt) + " " + Pad(r.Value(pair.ct, Kind::Capacitance), 10) +
             " " + t.Candidate(pair) +
-            (also.empty() ? std::string() : Fill(w.termAlso, {{"pairs", Joined(also, ", ")}})));
+            (also.empty() ? std::string() : Fill(tw.termAlso, {{"pairs", Joined(also, ", ")}})));
     }
     return lines;
 }

@@ -31,11 +31,9 @@ constexpr Words kEnglish{
     .quoteOpen = "'",
     .quoteClose = "'",
     .characters = " ({count} characters)",
-
     .frequencyName = "Frequency",
     .rtName = "RT",
     .ctName = "CT",
-
     .notValue = "{name}: {quote} is not {help}",
     .nothingTyped = "{name}: {quote} is not {help}",
     .resistanceHelp =
@@ -49,7 +47,6 @@ constexpr Words kEnglish{
     .voltageHelp = "a voltage such as 0.5, 0.5V or 500mV ({prefixes}; unit V)",
     .prefixesHelp = "prefixes p n u \u00B5 m k K M G",
     .prefixesHelpAscii = "prefixes p n u m k K M G",
-
     .failedValue = "{subject} {problem}",
     .failedFrequencyOfParts = "f of {rt} and {ct} {problem}",
     .failedFrequencyForParts = "the frequency of the parts for {frequency}{given} {problem}",
@@ -66,7 +63,6 @@ constexpr Words kEnglish{
     .noPreferred = "no value of {series} lies in {part} from {low} to {high}",
     .outOfMemory = "The calculation failed: out of memory.",
     .internalError = "The calculation failed: an internal error.",
-
     .outside = "{name} = {value} is outside the recommended {low} to {high}",
     .outsideSolved = "{name} = {value} is outside the recommended {low} to {high}",
     .outsideFrequency =
@@ -74,121 +70,11 @@ constexpr Words kEnglish{
         "{high}{pushPull}",
     .pushPullNote = " (in push-pull mode each output runs at half of it)",
     .warning = "Warning: ",
-    .termWarning = "warning: ",
-
-    .termParts = "{rt}, {ct}, constant {constant}{ic}",
-    .termPart = "{name} = {value}{tolerance}",
-    .termIc = ", TL494 {sigmas}{sigma} and drift {drift}",
-    .termFrequency = "f = {digits} {unit} ({value})",
-    .termSpread = "f min = {min} ({minPercent}), f max = {max} ({maxPercent})",
-    .termPeriod = "period = {period}",
-    .termPeriodRange = ", from {low} to {high}",
-    .termOutput = "each output (push-pull) = {digits} {unit} ({value})",
-    .termOutputPeriod =
-        "each output's period = {period}, on for at most {on} (one oscillator period less the "
-        "dead time at DTC = 0 V)",
-    .termSolveHead = "{part} for f = {frequency}{output} with {given}, constant {constant}{ic}:",
-    .termOutputNote = ", each output {value}",
-    .termExact = "exact",
-    .termExactPreferred = "exact, {series}",
-    .termBelow = "below",
-    .termAbove = "above",
-    .termCandidate = "f = {frequency}",
-    .termCandidateSpread = "  min {min}, max {max}",
-    .termPairsHead =
-        "Pairs for f = {frequency}{output}, RT in {rtSeries}{rtBounds} and CT in "
-        "{ctSeries}{ctBounds}, constant {constant}{ic}, best first:",
-    .termBounds = " from {low} to {high}",
-    .termInsideRanges = ", inside the recommended ranges",
-    .termPairRt = "RT",
-    .termPairCt = "CT",
-    .termAlso = "  also RT/CT {pairs}",
-
-    .single = "single-ended",
-    .pushPullMode = "push-pull",
-    .dtByVoltage = "DTC = {dtc}, {mode}{frequency}",
-    .dtByDivider = "DTC = {dtc} from {divider}{spread}, {mode}{frequency}",
-    .dtDivider = "R1 = {r1}, R2 = {r2}{tolerance}",
-    .dtDividerAlone = "R2 = {r2}{tolerance} alone",
-    .dtSpread = " ({low} to {high} with VREF {reference}, the bias current and the tolerance)",
-    .dtByDuty = "DTC for a max duty of {duty}{each}, {mode}{frequency}: {dtc}, solved at the limit",
-    .dtEachOutput = " each output",
-    .dtByDeadTime = "DTC for a dead time of {time}, {mode}{frequency}: {dtc}, solved at the limit",
-    .dtFrequency = ", f = {value}",
-    .dtDeadTime = "dead time = {typical} of each period typical, {limit} at the limit{seconds}",
-    .dtSeconds = ": {typical} and {limit}",
-    .dtDuty = "max duty = {typical} typical, {limit} at the limit",
-    .dtDutyEach = "max duty of each output = {typical} typical, {limit} at the limit",
-    .dtSpreadFigures =
-        "with the spread: dead time {least} to {most}, max duty {dutyLeast} to {dutyMost}",
-    .dtDividersHead =
-        "dividers of {series} (R1 from VREF to DTC, R2 from DTC to ground, {low} to "
-        "{high} in all), best first:",
-    .dtGrounded = "DTC grounded: no divider needed",
-    .dtAlsoDividers = "  also R1/R2 {pairs}",
-    .dtSoftStart = "soft start with CSS = {css} ({tauName} = {tau}): {begins}; {settles}",
-    .dtSoftStartFor =
-        "soft start within {end}: CSS = {css} of {series} ({tauName} = {tau}): {begins}; "
-        "{settles}",
-    .dtBegins = "the outputs begin at {typical} typical ({limit} at the limit)",
-    .dtNeverBegins = "the outputs never begin",
-    .dtSettles = "the dead time settles by {end}",
-    .dtNote =
-        "note: the model leaves out the ramp's fall time and the outputs' switching times; "
-        "measured duty runs lower (48.2 % each output by the model at DTC = 0 V, 45 % "
-        "guaranteed)",
-    .dtDutyTooHigh =
-        "a max duty of {duty}{each} is more than the TL494 gives: at most {most} (the "
-        "least dead time, at the limit)",
-    .dtDeadTimeTooShort =
-        "a dead time of {time} is less than the TL494's least, {least} at the limit "
-        "(DTC grounded)",
-    .dtDeadTimeTooLong = "a dead time of {time} is longer than the oscillator's period, {period}",
-    .dtNoDividerValue = "no divider of {series} lies in {low} to {high} for DTC = {dtc}",
-    .dtNeverStarts = "the outputs never start at DTC = {dtc}: it holds them off",
     .dtNeedsFrequency = "A dead time needs the frequency: give f, or RT and CT.",
     .dtNeedsDivider = "A soft start needs the divider: give R2, or ask for a duty or a dead time.",
     .notDuty = "{name}: {quote} is not a duty in percent from 0 to 100, such as 45% or 45",
     .deadTimeName = "Dead time",
     .softStartName = "Soft start",
-    .termOutputOn = "{typical} typical, {limit} at the limit",
-
-    .picRamp = "CT",
-    .picOutput1 = "Q1",
-    .picOutput2 = "Q2",
-    .picOutputsBoth = "Q1, Q2",
-    .picLevel = "DTC + 0.11 V = {value}",
-    .picDeadTime = "dead time {time} ({percent})",
-    .picDeadTimeShare = "dead time {percent}",
-    .picOnTime = "on {time} ({percent})",
-    .picOnTimeShare = "on {percent}",
-    .picPeriod = "T = {period}",
-    .picPeriodShare = "T",
-    .picOutputPeriod = "each output {period}",
-    .picLimitEdge = "dashed: at the limit",
-    .picTimingTitle = "Timing at DTC = {dtc}, {mode}",
-    .picRampHeight = "{typical} ({limit} at the limit)",
-    .picTimingSaid = "Timing diagram at DTC = {dtc}, {mode}: the ramp on CT rises to {ramp} over "
-                     "each period of {period}; the outputs are off for the dead time, {dead} "
-                     "({deadPercent} typical, {deadLimit} at the limit), and on for {on} "
-                     "({onPercent}){outputs}.",
-    .picTimingSaidShares = "Timing diagram at DTC = {dtc}, {mode}: the ramp on CT rises to {ramp} "
-                           "over each period; the outputs are off for the dead time, {deadPercent} "
-                           "of it typical ({deadLimit} at the limit), and on for {onPercent}{outputs}.",
-    .picTurns = "; Q1 and Q2 take turns, each on in every other period",
-    .picTogether = "; Q1 and Q2 switch together",
-    .picChartTitle = "f against RT, constant {constant}",
-    .picRtAxis = "RT",
-    .picFAxis = "f",
-    .picBand = "recommended",
-    .picTarget = "f = {value}",
-    .picTargetPushPull = "oscillator {value}, each output {output}",
-    .picChartSaid = "Chart of the oscillator's frequency against RT from {low} to {high}, a line for "
-                    "each CT of {cts}; the recommended band from {bandLow} to {bandHigh} shaded; "
-                    "{target} drawn across; marked: {marks}.",
-    .picMark = "RT {rt} with CT {ct} gives {frequency}",
-    .picExact = "exact",
-    .picNoMarks = "nothing",
     .pageTarget = "Oscillator f = {frequency}{output}",
     .pageTargetOutput = ", each output {value}",
     .pageGiven = "{target}, {name} = {value}",
@@ -214,15 +100,10 @@ constexpr Words kEnglish{
     .pageAlsoPair = "{rt} / {ct}",
     .pagePairsSummary = "Best pair: {pair}. Pairs in all: {count}.",
     .pagePairSaid = "{rt} and {ct}: {frequency}, error {error}",
-    .pageDividers =
-        "Dividers of {series} (R1 from VREF to DTC, R2 from DTC to ground, {low} to "
-        "{high} in all), best first",
-    .pageDividerSaid = "best divider R1 {r1}, R2 {r2}: DTC {dtc}, error {error}",
-
     .tooLong = "{name}: {quote} is longer than {most} characters",
     .notSeries = "{name}: {quote} is not one of {series}",
     .notTolerance =
-        "{name}: {quote} is not a tolerance in percent below {limit}, such as 1%, 5% or 0.5",
+        "{name}: {quote} is not a tolerance in percent below {most}, such as 1%, 5% or 0.5",
     .notSigmas = "{name}: {quote} is not a number of standard deviations from 0 to {most}, such "
                  "as 3",
     .notCount = "{name}: {quote} is not a whole number from 1 to {most}",
@@ -277,11 +158,9 @@ constexpr Words kRussian{
     .quoteOpen = "«",
     .quoteClose = "»",
     .characters = " ({count} знаков)",
-
     .frequencyName = "Частота",
     .rtName = "RT",
     .ctName = "CT",
-
     .notValue = "{name}: {quote} — {help}.",
     .nothingTyped = "{name}: введите значение.",
     .resistanceHelp = "не значение сопротивления. Пишите как на схеме: 4k7, 4.7k, 2R2, 100R, 1M",
@@ -291,7 +170,6 @@ constexpr Words kRussian{
     .voltageHelp = "не значение напряжения. Пишите как на схеме: 0.5, 0.5V, 500mV, 0,5В",
     .prefixesHelp = "приставки п н мк м к М Г",
     .prefixesHelpAscii = "приставки п н мк м к М Г",
-
     .failedValue = "{name}: {problem}.",
     .failedFrequencyOfParts =
         "Расчёт невозможен: частота при таких значениях {problem} для вычислений.",
@@ -310,7 +188,6 @@ constexpr Words kRussian{
     .noPreferred = "{part}: нет номиналов ряда {series} от {low} до {high}.",
     .outOfMemory = "Расчёт не удался: не хватило памяти.",
     .internalError = "Расчёт не удался: внутренняя ошибка.",
-
     .outside = "{name} = {value} вне рекомендуемого диапазона {low} … {high}.",
     .outsideSolved =
         "точное значение {name} = {value} вне рекомендуемого диапазона {low} … {high}.",
@@ -319,84 +196,6 @@ constexpr Words kRussian{
         "{high}{pushPull}.",
     .pushPullNote = " (в двухтактном режиме каждый выход работает на половине этой частоты)",
     .warning = "Внимание: ",
-    .termWarning = "внимание: ",
-
-    .termParts = "{rt}, {ct}, постоянная {constant}{ic}",
-    .termPart = "{name} = {value}{tolerance}",
-    .termIc = ", TL494 {sigmas}{sigma} и дрейф {drift}",
-    .termFrequency = "f = {digits} {unit} ({value})",
-    .termSpread = "f мин = {min} ({minPercent}), f макс = {max} ({maxPercent})",
-    .termPeriod = "период = {period}",
-    .termPeriodRange = ", от {low} до {high}",
-    .termOutput = "каждый выход (двухтактный режим) = {digits} {unit} ({value})",
-    .termOutputPeriod =
-        "период каждого выхода = {period}, открыт не дольше {on} (период генератора без "
-        "мёртвого времени при DTC = 0 В)",
-    .termSolveHead = "{part} для f = {frequency}{output} при {given}, постоянная {constant}{ic}:",
-    .termOutputNote = ", каждый выход {value}",
-    .termExact = "точно",
-    .termExactPreferred = "точно, {series}",
-    .termBelow = "меньше",
-    .termAbove = "больше",
-    .termCandidate = "f = {frequency}",
-    .termCandidateSpread = "  мин {min}, макс {max}",
-    .termPairsHead =
-        "Пары для f = {frequency}{output}, RT из {rtSeries}{rtBounds} и CT из "
-        "{ctSeries}{ctBounds}, постоянная {constant}{ic}, лучшие первыми:",
-    .termBounds = " от {low} до {high}",
-    .termInsideRanges = ", в рекомендуемых диапазонах",
-    .termPairRt = "RT",
-    .termPairCt = "CT",
-    .termAlso = "  также RT/CT {pairs}",
-
-    .single = "однотактный режим",
-    .pushPullMode = "двухтактный режим",
-    .dtByVoltage = "DTC = {dtc}, {mode}{frequency}",
-    .dtByDivider = "DTC = {dtc} от {divider}{spread}, {mode}{frequency}",
-    .dtDivider = "R1 = {r1}, R2 = {r2}{tolerance}",
-    .dtDividerAlone = "R2 = {r2}{tolerance} без R1",
-    .dtSpread = " ({low} … {high} с VREF {reference}, током смещения и допуском)",
-    .dtByDuty =
-        "DTC для наибольшего коэффициента заполнения {duty}{each}, {mode}{frequency}: {dtc}, "
-        "по предельным значениям",
-    .dtEachOutput = " каждого выхода",
-    .dtByDeadTime =
-        "DTC для мёртвого времени {time}, {mode}{frequency}: {dtc}, по предельным значениям",
-    .dtFrequency = ", f = {value}",
-    .dtDeadTime = "мёртвое время: {typical} периода типично, {limit} в пределе{seconds}",
-    .dtSeconds = ": {typical} и {limit}",
-    .dtDuty = "наибольший коэффициент заполнения: {typical} типично, {limit} в пределе",
-    .dtDutyEach =
-        "наибольший коэффициент заполнения каждого выхода: {typical} типично, {limit} в "
-        "пределе",
-    .dtSpreadFigures =
-        "с разбросом: мёртвое время {least} … {most}, коэффициент заполнения {dutyLeast} "
-        "… {dutyMost}",
-    .dtDividersHead =
-        "делители из {series} (R1 от VREF к DTC, R2 от DTC к общему проводу, всего {low} … "
-        "{high}), лучшие первыми:",
-    .dtGrounded = "DTC на общем проводе: делитель не нужен",
-    .dtAlsoDividers = "  также R1/R2 {pairs}",
-    .dtSoftStart = "плавный пуск с CSS = {css} ({tauName} = {tau}): {begins}; {settles}",
-    .dtSoftStartFor =
-        "плавный пуск за {end}: CSS = {css} из {series} ({tauName} = {tau}): {begins}; "
-        "{settles}",
-    .dtBegins = "выходы начинают работать через {typical} типично ({limit} в пределе)",
-    .dtNeverBegins = "выходы не начинают работать",
-    .dtSettles = "мёртвое время устанавливается за {end}",
-    .dtNote =
-        "Модель не учитывает время спада пилы и время переключения выходов: измеренный "
-        "коэффициент заполнения ниже (по модели 48,2 % каждого выхода при DTC = 0 В, "
-        "гарантировано 45 %).",
-    .dtDutyTooHigh =
-        "Коэффициент заполнения {duty}{each} больше, чем даёт TL494: не более {most} "
-        "(наименьшее мёртвое время, в пределе).",
-    .dtDeadTimeTooShort =
-        "Мёртвое время {time} меньше наименьшего у TL494: {least} в пределе (DTC на "
-        "общем проводе).",
-    .dtDeadTimeTooLong = "Мёртвое время {time} длиннее периода генератора: {period}.",
-    .dtNoDividerValue = "Нет делителя из {series} в {low} … {high} для DTC = {dtc}.",
-    .dtNeverStarts = "При DTC = {dtc} выходы не начинают работать: DTC их запирает.",
     .dtNeedsFrequency = "Для мёртвого времени нужна частота: введите f или RT и CT.",
     .dtNeedsDivider =
         "Для плавного пуска нужен делитель: введите R2 или задайте коэффициент "
@@ -404,43 +203,6 @@ constexpr Words kRussian{
     .notDuty = "{name}: {quote} — не проценты от 0 до 100. Пишите, например, 45 или 45%.",
     .deadTimeName = "Мёртвое время",
     .softStartName = "Плавный пуск",
-    .termOutputOn = "{typical} типично, {limit} в пределе",
-
-    .picRamp = "CT",
-    .picOutput1 = "Q1",
-    .picOutput2 = "Q2",
-    .picOutputsBoth = "Q1, Q2",
-    .picLevel = "DTC + 0,11 В = {value}",
-    .picDeadTime = "мёртвое время {time} ({percent})",
-    .picDeadTimeShare = "мёртвое время {percent}",
-    .picOnTime = "открыт {time} ({percent})",
-    .picOnTimeShare = "открыт {percent}",
-    .picPeriod = "T = {period}",
-    .picPeriodShare = "T",
-    .picOutputPeriod = "каждый выход {period}",
-    .picLimitEdge = "пунктир: в пределе",
-    .picTimingTitle = "Диаграмма при DTC = {dtc}, {mode}",
-    .picRampHeight = "{typical} ({limit} в пределе)",
-    .picTimingSaid = "Временная диаграмма при DTC = {dtc}, {mode}: пила на CT растёт до {ramp} за "
-                     "каждый период {period}; выходы закрыты на мёртвое время {dead} ({deadPercent} "
-                     "типично, {deadLimit} в пределе) и открыты {on} ({onPercent}){outputs}.",
-    .picTimingSaidShares = "Временная диаграмма при DTC = {dtc}, {mode}: пила на CT растёт до {ramp} "
-                           "за каждый период; выходы закрыты на мёртвое время, {deadPercent} периода "
-                           "типично ({deadLimit} в пределе), и открыты {onPercent}{outputs}.",
-    .picTurns = "; Q1 и Q2 открываются по очереди, каждый через период",
-    .picTogether = "; Q1 и Q2 переключаются вместе",
-    .picChartTitle = "f от RT, постоянная {constant}",
-    .picRtAxis = "RT",
-    .picFAxis = "f",
-    .picBand = "рекомендуется",
-    .picTarget = "f = {value}",
-    .picTargetPushPull = "генератор {value}, каждый выход {output}",
-    .picChartSaid = "График частоты генератора от RT от {low} до {high}, по линии на каждую CT из "
-                    "{cts}; рекомендуемая полоса от {bandLow} до {bandHigh} закрашена; {target} "
-                    "проведена поперёк; отмечено: {marks}.",
-    .picMark = "RT {rt} с CT {ct} даёт {frequency}",
-    .picExact = "точно",
-    .picNoMarks = "ничего",
     .pageTarget = "f генератора = {frequency}{output}",
     .pageTargetOutput = ", каждого выхода — {value}",
     .pageGiven = "{target}, {name} = {value}",
@@ -466,14 +228,9 @@ constexpr Words kRussian{
     .pageAlsoPair = "{rt} / {ct}",
     .pagePairsSummary = "Лучшая пара: {pair}. Всего пар: {count}.",
     .pagePairSaid = "{rt} и {ct}: {frequency}, ошибка {error}",
-    .pageDividers =
-        "Делители из {series} (R1 от VREF к DTC, R2 от DTC к общему проводу, всего {low} "
-        "… {high}), лучшие первыми",
-    .pageDividerSaid = "лучший делитель R1 {r1}, R2 {r2}: DTC {dtc}, ошибка {error}",
-
     .tooLong = "{name}: {quote} — длиннее {most} символов.",
     .notSeries = "{name}: {quote} — не ряд; ряды: {series}.",
-    .notTolerance = "{name}: {quote} — не допуск в процентах меньше {limit}. Пишите, например, "
+    .notTolerance = "{name}: {quote} — не допуск в процентах меньше {most}. Пишите, например, "
                     "1%, 5% или 0,5.",
     .notSigmas =
         "{name}: {quote} — не число стандартных отклонений от 0 до {most}. Пишите, например, 3.",

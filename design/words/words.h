@@ -1,7 +1,10 @@
 // The words of the engine's answers, one table per language, and how a face
 // writes: its language, decimal separator, script and quotes. Every text a
-// face shows of an answer is made of these (design/render.h puts them
-// together); a face adds only its own layout.
+// face shows of an answer is made of these (design/words/render.h puts them
+// together); a face adds only its own layout. The words every face shows are
+// here; a terminal's answers, the dead time's and the pictures' have tables
+// of their own (terminal_words.h, deadtime_words.h, design/pictures/
+// picture_words.h), so that a face links only the words it shows.
 #pragma once
 
 #include <string_view>
@@ -32,7 +35,7 @@ struct Style {
 };
 
 // A phrase with placeholders in braces ("{value}"), filled in by
-// design/render.h.
+// design/words/render.h.
 using Phrase = std::string_view;
 
 struct Words {
@@ -73,85 +76,12 @@ struct Words {
     // frequency ("{pushPull}": the note in push-pull mode).
     Phrase outside, outsideSolved, outsideFrequency, pushPullNote;
     Phrase warning;      // before a warning on a page
-    Phrase termWarning;  // and on a terminal
 
-    // The answers as a terminal shows them.
-    Phrase termParts;         // "{rt}, {ct}, constant {constant}{ic}"
-    Phrase termPart;          // "{name} = {value}{tolerance}"
-    Phrase termIc;            // ", TL494 {sigmas}{sigma} and drift {drift}"
-    Phrase termFrequency;     // "f = {digits} {unit} ({value})"
-    Phrase termSpread;        // "f min = {min} ({minPercent}), f max = …"
-    Phrase termPeriod;        // "period = {period}"
-    Phrase termPeriodRange;   // ", from {low} to {high}"
-    Phrase termOutput;        // "each output (push-pull) = {digits} {unit} ({value})"
-    Phrase termOutputPeriod;  // "each output's period = {period}, on for at most {on} …"
-    Phrase termSolveHead;     // "{part} for f = {frequency}{output} with {given}, constant …:"
-    Phrase termOutputNote;    // ", each output {value}"
-    Phrase termExact, termExactPreferred, termBelow, termAbove;
-    Phrase termCandidate;        // "f = {frequency}"
-    Phrase termCandidateSpread;  // "  min {min}, max {max}"
-    Phrase termPairsHead;     // "Pairs for f = {frequency}{output}, RT in {rtSeries}{rtBounds} …"
-    Phrase termBounds;        // " from {low} to {high}"
-    Phrase termInsideRanges;  // ", inside the recommended ranges"
-    Phrase termPairRt, termPairCt;  // "RT", "CT" before a pair's values
-    Phrase termAlso;                // "  also RT/CT {pairs}"
-
-    // Dead time and duty: the questions, their figures and their refusals.
-    Phrase single, pushPullMode;  // the output mode: "single-ended", "push-pull"
-    Phrase dtByVoltage;           // "DTC = {dtc}, {mode}{frequency}"
-    Phrase dtByDivider;           // "DTC = {dtc} from {divider}{spread}, {mode}{frequency}"
-    Phrase dtDivider;             // "R1 = {r1}, R2 = {r2}{tolerance}"
-    Phrase dtDividerAlone;        // "R2 = {r2}{tolerance} alone"
-    Phrase dtSpread;              // " ({low} to {high} with VREF ±5 %, …)"
-    Phrase dtByDuty;      // "DTC for a max duty of {duty}{each}, {mode}{frequency}: {dtc} …"
-    Phrase dtEachOutput;  // " each output"
-    Phrase dtByDeadTime;  // "DTC for a dead time of {time}, {mode}{frequency}: {dtc} …"
-    Phrase dtFrequency;   // ", f = {value}"
-    Phrase dtDeadTime;    // "dead time = {typical} … {limit} at the limit{seconds}"
-    Phrase dtSeconds;     // ": {typical} and {limit}"
-    Phrase dtDuty, dtDutyEach;  // "max duty = {typical} typical, {limit} at the limit"
-    Phrase dtSpreadFigures;     // "with the spread: dead time {least} to {most}, max duty …"
-    Phrase dtDividersHead;      // "dividers of {series} (…), best first:"
-    Phrase dtGrounded;          // "DTC grounded: no divider needed"
-    Phrase dtAlsoDividers;      // "  also R1/R2 {pairs}"
-    Phrase dtSoftStart;         // "soft start with CSS = {css} (τ = {tau}): …"
-    Phrase dtSoftStartFor;      // "soft start within {end}: CSS = {css} of {series} …"
-    Phrase dtBegins,
-        dtNeverBegins;  // "the outputs begin at {typical} typical ({limit} at the limit)"
-    Phrase dtSettles;   // "the dead time settles by {end}"
-    Phrase dtNote;      // what the model leaves out
-    Phrase dtDutyTooHigh, dtDeadTimeTooShort, dtDeadTimeTooLong, dtNoDividerValue, dtNeverStarts;
-    Phrase dtNeedsFrequency, dtNeedsDivider;  // what a page's question lacks
-    Phrase notDuty;                           // "Max duty: {quote} is not a duty …"
-    Phrase deadTimeName, softStartName;       // what the page calls those fields
-    Phrase termOutputOn;  // freq's each output on for at most: "{typical} typical, {limit} at the
-                          // limit"
-
-    // The pictures: the timing diagram and the frequency chart, and the
-    // sentences that say what they show.
-    Phrase picRamp, picOutput1, picOutput2, picOutputsBoth;  // row names: "CT", "Q1", "Q1, Q2"
-    Phrase picLevel;             // "DTC + 0.11 V = {value}"
-    Phrase picDeadTime;          // "dead time {time} ({percent})"
-    Phrase picDeadTimeShare;     // without a frequency: "dead time {percent}"
-    Phrase picOnTime;            // "on {time} ({percent})"
-    Phrase picOnTimeShare;       // "on {percent}"
-    Phrase picPeriod;            // "T = {period}"
-    Phrase picPeriodShare;       // without a frequency: "T"
-    Phrase picOutputPeriod;      // "each output {period}"
-    Phrase picLimitEdge;         // "dashed: at the limit"
-    Phrase picTimingTitle;       // "Timing at DTC = {dtc}, {mode}"
-    Phrase picRampHeight;        // "{typical} ({limit} at the limit)"
-    Phrase picTimingSaid;        // the text alternative, with the times
-    Phrase picTimingSaidShares;  // and without a frequency
-    Phrase picTurns, picTogether;  // how the outputs switch, in it
-    Phrase picChartTitle;          // "f against RT, constant {constant}"
-    Phrase picRtAxis, picFAxis;    // "RT", "f"
-    Phrase picBand;                // "recommended"
-    Phrase picTarget, picTargetPushPull;  // "f = {value}", "oscillator {value}, each output {output}"
-    Phrase picChartSaid;                  // the text alternative
-    Phrase picMark;                       // "RT {rt} with CT {ct} gives {frequency}"
-    Phrase picExact;                      // a mark's note: "exact"
-    Phrase picNoMarks;                    // in it, when no mark lies on the chart
+    // The dead-time question's own: what a page's question lacks, a duty
+    // that is none, and what a page calls those fields.
+    Phrase dtNeedsFrequency, dtNeedsDivider;
+    Phrase notDuty;                      // "Max duty: {quote} is not a duty …"
+    Phrase deadTimeName, softStartName;
 
     // The answers as a page shows them.
     Phrase pageTarget;        // "f генератора = {frequency}{output}"
@@ -172,8 +102,6 @@ struct Words {
     Phrase pageAlsoPair;      // "{rt} / {ct}"
     Phrase pagePairsSummary;  // "Лучшая пара: {pair}. Всего пар: {count}."
     Phrase pagePairSaid;      // "{rt} и {ct}: {frequency}, ошибка {error}"
-    Phrase pageDividers;      // the caption: "Делители из {series} (…)"
-    Phrase pageDividerSaid;   // "R1 {r1}, R2 {r2}: DTC {dtc}, ошибка {error}"
 
     // Refusals of a question (design/questions/ask.h), every field named as
     // the face names it: texts that are no value of their field,

@@ -148,9 +148,7 @@ TEST(Messages, WhatCannotBeCalculated) {
               "Расчёт невозможен: частота при таких значениях слишком мала для вычислений.");
     const design::Renderer english({});
     const std::vector<design::Quoted> quoted{{Field::Frequency, "20k"}, {Field::Ct, "1e-300"}};
-    const design::FieldNames names = [](Field field) {
-        return std::string(field == Field::Frequency ? "FREQ" : "--ct");
-    };
+    const design::FieldNames names{{Field::Frequency, "FREQ"}, {Field::Ct, "--ct"}};
     EXPECT_EQ(english.FailureMessage(
                   Failure(Failure::Of::SolvedPart, Problem::TooLarge, Kind::Resistance)
                       .With(Field::Ct),

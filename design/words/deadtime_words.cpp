@@ -1,0 +1,117 @@
+// The words of the dead-time answers, in English and in Russian.
+#include "design/words/deadtime_words.h"
+
+namespace design {
+namespace {
+
+constexpr DeadTimeWords kEnglish{
+    .single = "single-ended",
+    .pushPullMode = "push-pull",
+    .dtByVoltage = "DTC = {dtc}, {mode}{frequency}",
+    .dtByDivider = "DTC = {dtc} from {divider}{spread}, {mode}{frequency}",
+    .dtDivider = "R1 = {r1}, R2 = {r2}{tolerance}",
+    .dtDividerAlone = "R2 = {r2}{tolerance} alone",
+    .dtSpread = " ({low} to {high} with VREF {reference}, the bias current and the tolerance)",
+    .dtByDuty = "DTC for a max duty of {duty}{each}, {mode}{frequency}: {dtc}, solved at the limit",
+    .dtEachOutput = " each output",
+    .dtByDeadTime = "DTC for a dead time of {time}, {mode}{frequency}: {dtc}, solved at the limit",
+    .dtFrequency = ", f = {value}",
+    .dtDeadTime = "dead time = {typical} of each period typical, {limit} at the limit{seconds}",
+    .dtSeconds = ": {typical} and {limit}",
+    .dtDuty = "max duty = {typical} typical, {limit} at the limit",
+    .dtDutyEach = "max duty of each output = {typical} typical, {limit} at the limit",
+    .dtSpreadFigures =
+        "with the spread: dead time {least} to {most}, max duty {dutyLeast} to {dutyMost}",
+    .dtDividersHead =
+        "dividers of {series} (R1 from VREF to DTC, R2 from DTC to ground, {low} to "
+        "{high} in all), best first:",
+    .dtGrounded = "DTC grounded: no divider needed",
+    .dtAlsoDividers = "  also R1/R2 {pairs}",
+    .dtSoftStart = "soft start with CSS = {css} ({tauName} = {tau}): {begins}; {settles}",
+    .dtSoftStartFor =
+        "soft start within {end}: CSS = {css} of {series} ({tauName} = {tau}): {begins}; "
+        "{settles}",
+    .dtBegins = "the outputs begin at {typical} typical ({limit} at the limit)",
+    .dtNeverBegins = "the outputs never begin",
+    .dtSettles = "the dead time settles by {end}",
+    .dtNote =
+        "note: the model leaves out the ramp's fall time and the outputs' switching times; "
+        "measured duty runs lower (48.2 % each output by the model at DTC = 0 V, 45 % "
+        "guaranteed)",
+    .dtDutyTooHigh =
+        "a max duty of {duty}{each} is more than the TL494 gives: at most {most} (the "
+        "least dead time, at the limit)",
+    .dtDeadTimeTooShort =
+        "a dead time of {time} is less than the TL494's least, {least} at the limit "
+        "(DTC grounded)",
+    .dtDeadTimeTooLong = "a dead time of {time} is longer than the oscillator's period, {period}",
+    .dtNoDividerValue = "no divider of {series} lies in {low} to {high} for DTC = {dtc}",
+    .dtNeverStarts = "the outputs never start at DTC = {dtc}: it holds them off",
+    .pageDividers =
+        "Dividers of {series} (R1 from VREF to DTC, R2 from DTC to ground, {low} to "
+        "{high} in all), best first",
+    .pageDividerSaid = "best divider R1 {r1}, R2 {r2}: DTC {dtc}, error {error}",
+};
+
+constexpr DeadTimeWords kRussian{
+    .single = "однотактный режим",
+    .pushPullMode = "двухтактный режим",
+    .dtByVoltage = "DTC = {dtc}, {mode}{frequency}",
+    .dtByDivider = "DTC = {dtc} от {divider}{spread}, {mode}{frequency}",
+    .dtDivider = "R1 = {r1}, R2 = {r2}{tolerance}",
+    .dtDividerAlone = "R2 = {r2}{tolerance} без R1",
+    .dtSpread = " ({low} … {high} с VREF {reference}, током смещения и допуском)",
+    .dtByDuty =
+        "DTC для наибольшего коэффициента заполнения {duty}{each}, {mode}{frequency}: {dtc}, "
+        "по предельным значениям",
+    .dtEachOutput = " каждого выхода",
+    .dtByDeadTime =
+        "DTC для мёртвого времени {time}, {mode}{frequency}: {dtc}, по предельным значениям",
+    .dtFrequency = ", f = {value}",
+    .dtDeadTime = "мёртвое время: {typical} периода типично, {limit} в пределе{seconds}",
+    .dtSeconds = ": {typical} и {limit}",
+    .dtDuty = "наибольший коэффициент заполнения: {typical} типично, {limit} в пределе",
+    .dtDutyEach =
+        "наибольший коэффициент заполнения каждого выхода: {typical} типично, {limit} в "
+        "пределе",
+    .dtSpreadFigures =
+        "с разбросом: мёртвое время {least} … {most}, коэффициент заполнения {dutyLeast} "
+        "… {dutyMost}",
+    .dtDividersHead =
+        "делители из {series} (R1 от VREF к DTC, R2 от DTC к общему проводу, всего {low} … "
+        "{high}), лучшие первыми:",
+    .dtGrounded = "DTC на общем проводе: делитель не нужен",
+    .dtAlsoDividers = "  также R1/R2 {pairs}",
+    .dtSoftStart = "плавный пуск с CSS = {css} ({tauName} = {tau}): {begins}; {settles}",
+    .dtSoftStartFor =
+        "плавный пуск за {end}: CSS = {css} из {series} ({tauName} = {tau}): {begins}; "
+        "{settles}",
+    .dtBegins = "выходы начинают работать через {typical} типично ({limit} в пределе)",
+    .dtNeverBegins = "выходы не начинают работать",
+    .dtSettles = "мёртвое время устанавливается за {end}",
+    .dtNote =
+        "Модель не учитывает время спада пилы и время переключения выходов: измеренный "
+        "коэффициент заполнения ниже (по модели 48,2 % каждого выхода при DTC = 0 В, "
+        "гарантировано 45 %).",
+    .dtDutyTooHigh =
+        "Коэффициент заполнения {duty}{each} больше, чем даёт TL494: не более {most} "
+        "(наименьшее мёртвое время, в пределе).",
+    .dtDeadTimeTooShort =
+        "Мёртвое время {time} меньше наименьшего у TL494: {least} в пределе (DTC на "
+        "общем проводе).",
+    .dtDeadTimeTooLong = "Мёртвое время {time} длиннее периода генератора: {period}.",
+    .dtNoDividerValue = "Нет делителя из {series} в {low} … {high} для DTC = {dtc}.",
+    .dtNeverStarts = "При DTC = {dtc} выходы не начинают работать: DTC их запирает.",
+    .pageDividers =
+        "Делители из {series} (R1 от VREF к DTC, R2 от DTC к общему проводу, всего {low} "
+        "… {high}), лучшие первыми",
+    .pageDividerSaid = "лучший делитель R1 {r1}, R2 {r2}: DTC {dtc}, ошибка {error}",
+};
+
+}  // namespace
+
+const DeadTimeWords& DeadTimeWordsOf(Language language) {
+    return language == Language::Russian ? kRussian : kEnglish;
+}
+
+}  // namespace design
