@@ -151,8 +151,8 @@ const designTimes = (tab) => tab.evaluate(async () => {
         return (performance.now() - start) / count;  // ms
     };
     return {
-        part: timed(100, () => engine.designPart('20k', '1n', 'rt', 'E24', false)),
-        pairs: timed(10, () => engine.designPairs('20k', 'E24', 'E12', false, {}, 5)),
+        part: timed(100, () => engine.design({ frequency: '20k', ct: '1n', rtSeries: 'E24' })),
+        pairs: timed(10, () => engine.design({ frequency: '20k', rtSeries: 'E24', ctSeries: 'E12', count: '5' })),
     };
 });
 // Each submit followed by the style and layout it causes, as before the

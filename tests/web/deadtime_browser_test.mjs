@@ -135,7 +135,7 @@ describe('soft start', () => {
     // E12's 3.3 µF, τ = 24.75 ms, settled by 114.988 ms.
     test('settled within 100 мс for 40 %: CSS 3,3 мкФ of E12', options, () =>
         fixture.withPage({}, async (page) => {
-            await ask(page, { by: 'duty', soft: 'end', frequency: '20k', duty: '40', end: '100мс' });
+            await ask(page, { by: 'duty', soft: 'end', frequency: '20k', duty: '40', softStart: '100мс' });
             const state = await sectionState(page);
             assert.equal(state.lines[3], 'плавный пуск за 100 мс: CSS = 3,3 мкФ из E12 (τ = 24,75 мс): выходы начинают '
                 + 'работать через 27,8325 мс типично (21,4235 мс в пределе); мёртвое время устанавливается за 114,988 мс');
@@ -214,7 +214,7 @@ describe('the fields of the choices made', () => {
     test('each choice shows its fields only, and a field hidden is not asked with', options, () =>
         fixture.withPage({}, async (page) => {
             assert.deepEqual((await sectionState(page)).shown, ['dt-frequency', 'dt-dtc']);
-            await ask(page, { timing: 'parts', by: 'divider', soft: 'end', rt: '10k', ct: '10n', r1: '10k', r2: '10k', end: '50m' });
+            await ask(page, { timing: 'parts', by: 'divider', soft: 'end', rt: '10k', ct: '10n', r1: '10k', r2: '10k', softStart: '50m' });
             assert.deepEqual((await sectionState(page)).shown, ['dt-rt', 'dt-ct', 'dt-r1', 'dt-r2', 'dt-end']);
             // f typed, then RT and CT chosen: the parts' 11 kHz, not the 20 kHz typed.
             await ask(page, { frequency: '20k', dtc: '1' });
@@ -254,7 +254,7 @@ describe('the keyboard alone', () => {
 describe('a 320 px phone', () => {
     test('the dividers and the timing diagram fit', options, () =>
         fixture.withPage({ width: 320, height: 568 }, async (page) => {
-            await ask(page, { mode: 'pushPull', by: 'duty', soft: 'end', frequency: '20k', duty: '45', end: '50m' });
+            await ask(page, { mode: 'pushPull', by: 'duty', soft: 'end', frequency: '20k', duty: '45', softStart: '50m' });
             await within(10000, page.waitForSelector('#deadtime .design-result svg'), 'the timing diagram');
             const sizes = await page.evaluate(() => {
                 const panel = document.getElementById('deadtime').getBoundingClientRect();

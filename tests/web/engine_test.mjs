@@ -8,7 +8,7 @@
 // whole engine's but for the chart; and, with a stand-in for the module,
 // that the texts copied in are freed whatever happens.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { before, describe, test } from 'node:test';
 
@@ -47,7 +47,9 @@ function recordedCalculations() {
 describe('the corpus gives the recorded digits', () => {
     const rows = recordedCalculations();
     test('the record has both separators of every corpus file', () => {
-        assert.ok(rows.length > 200, `only ${rows.length} rows read from digits.txt`);
+        const corpus = readdirSync(join(sourceDir, 'tests/fuzz/corpus')).sort();
+        assert.deepEqual(rows.map(({ name, separator }) => `${name} ${separator}`).sort(),
+            corpus.flatMap((name) => [`${name} ,`, `${name} .`]).sort());
     });
     for (const { name, separator, expected } of rows) {
         test(`${name} with "${separator}"`, () => {
@@ -153,7 +155,8 @@ const queriesOf = (command) => readFileSync(join(sourceDir, 'tests/web/design_qu
 
 // What the page asks for a query of tl494-calc's: solve FREQ [--ct CT |
 // --rt RT] [--push-pull] [--rt-series S] [--ct-series S], in English with
-// ".", tl494-calc's words.
+// ".", tl494-calc's words: the fields the designer shows for it, each by the
+// engine's id, the series of the part solved for alone.
 const english = { language: 'en', separator: '.' };
 function ask(query, by = engine) {
     const [command, frequency, ...rest] = query.split(' ');
@@ -169,13 +172,14 @@ function ask(query, by = engine) {
     }
     const rtSeries = options['--rt-series'] ?? 'E24';
     const ctSeries = options['--ct-series'] ?? 'E12';
+    const asked = (solved, fields) => ({ solved, ...by.design({ frequency, ...fields }, { pushPull, ...english }) });
     if (options['--ct'] !== undefined) {
-        return { solved: 'rt', ...by.designPart(frequency, options['--ct'], 'rt', rtSeries, pushPull, english) };
+        return asked('rt', { ct: options['--ct'], rtSeries });
     }
     if (options['--rt'] !== undefined) {
-        return { solved: 'ct', ...by.designPart(frequency, options['--rt'], 'ct', ctSeries, pushPull, english) };
+        return asked('ct', { rt: options['--rt'], ctSeries });
     }
-    return { solved: 'pairs', ...by.designPairs(frequency, rtSeries, ctSeries, pushPull, english) };
+    return asked('pairs', { rtSeries, ctSeries });
 }
 
 // The pieces of tl494-calc's lines: a value, each output's frequency, the
@@ -206,8 +210,8 @@ describe('the designer gives the answers of the native tl494-calc', () => {
             if (recorded.exit !== 0) {
                 const [, named, computed] = recorded.err[0].match(/^tl494-calc: (?:(FREQ|--ct|--rt)\b|(.))/);
                 assert.equal(status, recorded.exit === 2 ? Status.notNotation : Status.cannotCalculate);
-                assert.equal(answer.field,
-                    computed !== undefined ? '' : named === 'FREQ' ? 'frequency' : 'given');
+                const fields = { FREQ: 'frequency', '--ct': 'ct', '--rt': 'rt' };
+                assert.equal(answer.field, computed !== undefined ? '' : fields[named]);
                 assert.ok(answer.message.length > 0);
                 return;
             }
@@ -263,35 +267,47 @@ describe('the designer gives the answers of the native tl494-calc', () => {
             }
         }
         assert.equal(whole.calculate('4,7', '10', Unit.nanofarads, ',').text, '23404,2553191489');
-        assert.equal(whole.calculatorTiming(english).status, Status.ok);
+        assert.equal(whole.calculatorTiming('4,7', '10', Unit.nanofarads, ',', english).status, Status.ok);
     });
 
-    test('a pasted value longer than any part is no value, and the module works on after it', () => {
-        const { status, answer } = engine.designPart('20k', `4${'7'.repeat(1 << 20)}p`, 'rt', 'E24', false);
+    test('a pasted value longer than the text limit is refused, and the module works on after it', () => {
+        const { status, answer } = engine.design({ frequency: '20k', ct: `4${'7'.repeat(1 << 20)}p`, rtSeries: 'E24' });
         assert.equal(status, Status.notNotation);
-        assert.equal(answer.field, 'given');
-        assert.equal(engine.designPart('20k', '1n', 'rt', 'E24', false, english).answer.lines[1],
+        assert.equal(answer.field, 'ct');
+        assert.equal(engine.design({ frequency: '20k', ct: '1n', rtSeries: 'E24' }, english).answer.lines[1],
             'Exact value: RT = 55 kΩ');
     });
 
-    test('a series, part or count outside the binding\'s contract is refused', () => {
-        assert.throws(() => engine.designPart('20k', '1n', 'rt', 'E3', false), /No series E3/);
-        assert.throws(() => engine.designPairs('20k', 'E24', 'E12', false, english, -1), /out of range/);
-        assert.throws(() => engine.designPairs('20k', 'E24', 'E12', false, english, 101), /out of range/);
-        assert.equal(engine.designPairs('20k', 'E24', 'E12', false, english, 100).answer.rows.length, 100);
+    test('a series or count the engine has not is its refusal; a name it has not, a bad call', () => {
+        const refused = [
+            // fields → the field marked, and whether its text is no value
+            [{ frequency: '20k', ct: '1n', rtSeries: 'E3' }, 'rtSeries', Status.notNotation],
+            [{ frequency: '20k', rtSeries: 'E24', ctSeries: 'E12', count: '0' }, 'count', Status.notNotation],
+            [{ frequency: '20k', rtSeries: 'E24', ctSeries: 'E12', count: '101' }, 'count', Status.notNotation],
+            [{ frequency: '20k', ct: '1n', rt: '1k' }, 'ct', Status.cannotCalculate],
+        ];
+        for (const [fields, field, expected] of refused) {
+            const { status, answer } = engine.design(fields, english);
+            assert.equal(status, expected, JSON.stringify(fields));
+            assert.equal(answer.field, field, JSON.stringify(fields));
+            assert.ok(answer.message.length > 0);
+        }
+        assert.throws(() => engine.design({ frequency: '20k', capacitor: '1n' }), /tl494_design/);
+        assert.throws(() => engine.deadTime({ dtc: '1', end: '1m' }), /tl494_deadtime/);
+        assert.equal(engine.design({ frequency: '20k', count: '100' }, english).answer.rows.length, 100);
     });
 
     // Beyond a double's range, and faults that went through: answers, or
     // messages, never silence.
     test('figures beyond a double are answers', () => {
         const russian = { language: 'ru', separator: ',' };
-        const pairs = engine.designPairs('1e-308', 'E24', 'E12', false, russian);
+        const pairs = engine.design({ frequency: '1e-308' }, russian);
         assert.equal(pairs.status, Status.ok);
         assert.equal(pairs.answer.rows[0].cells[4].text, '+2,34E309 %');
-        const part = engine.designPart('1e-300', '1n', 'rt', 'E24', false, russian);
+        const part = engine.design({ frequency: '1e-300', ct: '1n' }, russian);
         assert.equal(part.status, Status.ok);
         assert.equal(part.answer.lines[1], 'Точное значение: RT = 1,1E309 Ом, есть в ряду E24');
-        const least = engine.designPart('999G', '4.9e-324', 'rt', 'E24', true, russian);
+        const least = engine.design({ frequency: '999G', ct: '4.9e-324' }, { pushPull: true, ...russian });
         assert.equal(least.status, Status.ok);
         assert.match(least.answer.lines[1], /^Точное значение: RT = 1,12357E311 Ом/);
     });
@@ -303,24 +319,26 @@ describe('the designer gives the answers of the native tl494-calc', () => {
 function askDeadTime(query) {
     const [command, ...rest] = query.split(' ');
     assert.equal(command, 'deadtime');
-    const question = { pushPull: false, soft: 'none' };
-    const ways = { '--dtc': 'dtc', '--r1': 'divider', '--r2': 'divider', '--duty': 'duty', '--dead-time': 'deadTime' };
-    const fields = {
+    const fields = {};
+    let pushPull = false;
+    const ids = {
         '--dtc': 'dtc', '--r1': 'r1', '--r2': 'r2', '--duty': 'duty', '--dead-time': 'deadTime',
-        '--rt': 'rt', '--ct': 'ct', '--freq': 'frequency', '--css': 'css', '--soft-start': 'end',
+        '--rt': 'rt', '--ct': 'ct', '--freq': 'frequency', '--css': 'css', '--soft-start': 'softStart',
     };
     for (let i = 0; i < rest.length; ++i) {
         if (rest[i] === '--push-pull') {
-            question.pushPull = true;
+            pushPull = true;
             continue;
         }
-        assert.ok(Object.hasOwn(fields, rest[i]), `the page asks no ${rest[i]}`);
-        question[fields[rest[i]]] = rest[i + 1];
-        question.by = ways[rest[i]] ?? question.by;
-        question.soft = { '--css': 'css', '--soft-start': 'end' }[rest[i]] ?? question.soft;
-        ++i;
+        assert.ok(Object.hasOwn(ids, rest[i]), `the page asks no ${rest[i]}`);
+        fields[ids[rest[i]]] = rest[++i];
     }
-    return whole.deadTime(question, english);
+    // The page sends RT and CT together once either is typed.
+    if (fields.rt !== undefined || fields.ct !== undefined) {
+        fields.rt ??= '';
+        fields.ct ??= '';
+    }
+    return whole.deadTime(fields, { pushPull, ...english });
 }
 
 // tl494-calc's lines of the dividers found: their head, then one each.
