@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "design/parts/number_text.h"
+#include "cli/facts.h"
 #include "design/parts/series.h"
 #include "design/timing/datasheet.h"
 #include "design/timing/deadtime.h"
@@ -33,22 +33,6 @@ CLI::Option* AddFlag(CLI::App* command, const std::string& name, const std::stri
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 }
 
-// The figures of the help, as the engine has them.
-std::string Name(design::Series series) { return std::string(design::SeriesName(series)); }
-
-std::string Name(design::Constant constant) {
-    return std::string(design::ConstantText(constant));
-}
-
-// "1.1|1.0"
-std::string ConstantChoices() {
-    std::string choices;
-    for (const design::Constant constant : design::kConstants) {
-        choices += (choices.empty() ? "" : "|") + Name(constant);
-    }
-    return choices;
-}
-
 // "The formula's numerator: 1.1 (the default) or 1.0"
 std::string ConstantHelp() {
     std::string help = "The formula's numerator: ";
@@ -57,21 +41,6 @@ std::string ConstantHelp() {
                                                      : " or " + Name(constant);
     }
     return help;
-}
-
-// "E6, E12, E24, E48, E96 or E192"
-std::string SeriesChoices() {
-    std::string choices;
-    for (std::size_t i = 0; i < design::kAllSeries.size(); ++i) {
-        choices += i == 0 ? "" : i + 1 == design::kAllSeries.size() ? " or " : ", ";
-        choices += Name(design::kAllSeries[i]);
-    }
-    return choices;
-}
-
-// A share of the frequency per kilohertz: "100 Hz/kHz".
-std::string PerKilohertz(const design::Decimal& share) {
-    return design::Positional(share * design::Decimal::FromUnsigned(1000)) + " Hz/kHz";
 }
 
 std::string Count(std::size_t count) { return std::to_string(count); }

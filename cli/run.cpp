@@ -12,6 +12,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/facts.h"
 #include "cli/help.h"
 #include "cli/options.h"
 #include "design/design.h"
@@ -40,17 +41,9 @@ int Usage(const Console& console, const std::string& message) {
 
 // The recommended ranges, in ASCII as help texts are, and the exit statuses.
 std::string Footer() {
-    design::Style ascii;
-    ascii.script = design::Script::Ascii;
-    const design::Renderer renderer(ascii);
-    const auto range = [&renderer](design::Kind kind) {
-        const design::Range recommended = *design::RecommendedRange(kind);
-        return renderer.Value(recommended.low, kind) + " to " +
-               renderer.Value(recommended.high, kind);
-    };
-    return "Recommended ranges: RT " + range(design::Kind::Resistance) + ", CT " +
-           range(design::Kind::Capacitance) + ", the oscillator's frequency " +
-           range(design::Kind::Frequency) +
+    return "Recommended ranges: RT " + RecommendedText(design::Kind::Resistance) + ", CT " +
+           RecommendedText(design::Kind::Capacitance) + ", the oscillator's frequency " +
+           RecommendedText(design::Kind::Frequency) +
            " (a warning on stderr outside them).\n"
            "Exit status: 0 success, 1 calculation error, no pair or a failed write, 2 usage "
            "error.";

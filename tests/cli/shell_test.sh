@@ -2,12 +2,13 @@
 # tl494-calc where the shell matters: a full output device, a locale that is
 # not UTF-8, bash completion, and the options its help lists all in the
 # manual page and the completion.
-# Usage: shell_test.sh TL494_CALC RES_DIR [EMULATOR]
+# Usage: shell_test.sh TL494_CALC BUILT_DIR [EMULATOR]
+# BUILT_DIR holds the manual page and the completion the build configured.
 # With EMULATOR (qemu-aarch64 for a cross build), tl494-calc runs through it,
 # behind a command of the same name that every case below starts as it is.
 set -uo pipefail
 calc=$1
-res=$2
+built=$2
 failures=0
 
 if [[ -n "${3:-}" ]]; then
@@ -65,7 +66,7 @@ complete_words() {
     shift
     local got
     got=$(bash -c 'source "$0"; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _tl494_calc
-        echo "${COMPREPLY[*]}"' "$res/tl494-calc.bash-completion" "$@")
+        echo "${COMPREPLY[*]}"' "$built/tl494-calc.bash-completion" "$@")
     [[ "$got" == "$expected" ]] || fail "completion of '$*': '$got', not '$expected'"
 }
 complete_words "freq solve deadtime -h --help --version" tl494-calc ""
@@ -88,12 +89,17 @@ complete_words "--ic-spread" tl494-calc freq 4k7 10n --i
 complete_words "-h" tl494-calc solve 20k -h
 complete_words "--rt-max" tl494-calc solve 20k --rt-min 1k --rt-m
 
+# The build filled in every figure the engine gives them.
+for file in tl494-calc.1 tl494-calc.bash-completion; do
+    ! grep -n '@[A-Z_]*@' "$built/$file" || fail "$file has a figure left unfilled"
+done
+
 # Every option the help lists is in the manual page and the completion.
 for command in freq solve deadtime; do
     for option in $("$calc" "$command" --help | grep -oE -- '--[a-z][a-z0-9-]*' | sort -u); do
-        grep -qF -- "${option//-/\\-}" "$res/tl494-calc.1.in" ||
+        grep -qF -- "${option//-/\\-}" "$built/tl494-calc.1" ||
             fail "the manual page lacks $option"
-        grep -qE -- "(^|[ |\"])$option([ |)\"]|$)" "$res/tl494-calc.bash-completion" ||
+        grep -qE -- "(^|[ |\"])$option([ |)\"]|$)" "$built/tl494-calc.bash-completion" ||
             fail "the completion lacks $option"
     done
 done
