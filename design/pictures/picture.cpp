@@ -275,7 +275,8 @@ Picture TimingOf(const Renderer& given, const DeadTimeAnswer& answer) {
     const double height = answer.pushPull ? lastLow + 48 : lastLow + 18;
     Svg svg("timing", height, title, said);
     svg.Text(8, 18, title, "title", "start");
-    svg.Text(kLeft, 36, Fill(pw.picLevel, {{"value", r.Value(level, Kind::Voltage, 4)}}),
+    svg.Text(kLeft, 36, Fill(pw.picLevel, {{"offset", r.Number(datasheet::DtcOffset())},
+                                          {"value", r.Value(level, Kind::Voltage, 4)}}),
              "level-label", "start", ink::kLevel);
     svg.Text(kRight, 36, pw.picLimitEdge, "legend", "end", ink::kFaint);
 

@@ -47,6 +47,10 @@ const Decimal& ReferenceTolerancePercent() {
     static const Decimal tolerance("5", 0);
     return tolerance;
 }
+const Decimal& GuaranteedDutyPercent() {
+    static const Decimal duty("45", 0);
+    return duty;
+}
 const Decimal& DtcBiasTypical() {
     static const Decimal bias("2", -6);  // A
     return bias;

@@ -35,6 +35,9 @@ const Decimal& RampLimit();
 // The reference (TI 7.5): 5 V, 4.75 V to 5.25 V over temperature.
 const Decimal& Reference();
 const Decimal& ReferenceTolerancePercent();
+// The maximum duty of each output guaranteed in push-pull, 45 % at the
+// least (TI 7.5, "maximum duty cycle, each output", DTC at 0 V).
+const Decimal& GuaranteedDutyPercent();
 // The DTC input's bias current, out of the pin: 2 µA typical, 10 µA at most
 // (TI 7.5, "input bias current (pin 4)").
 const Decimal& DtcBiasTypical();

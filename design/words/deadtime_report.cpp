@@ -56,6 +56,15 @@ std::string_view TauName(const Renderer& r) {
     return r.style().script == Script::Unicode ? r.words().tau : r.words().tauAscii;
 }
 
+// What the model leaves out, with the duty of each output it gives at DTC =
+// 0 V (three digits) beside the duty the datasheet guarantees.
+std::string Note(const Renderer& r, const DeadTimeWords& dw) {
+    const Ratio duty = TimingAt(Decimal::FromUnsigned(0), datasheet::RampTypical(), true).maxDuty;
+    const Ratio percent{duty.numerator * Decimal::FromUnsigned(100), duty.denominator};
+    return Fill(dw.dtNote, {{"modelDuty", r.Number(Rounded(percent, 3))},
+                            {"guaranteed", r.Number(datasheet::GuaranteedDutyPercent())}});
+}
+
 std::string SoftStartText(const Renderer& r, const DeadTimeAnswer& answer, bool found,
                           Series cssSeries, const std::optional<Decimal>& endWanted) {
     const DeadTimeWords& dw = DeadTimeWordsOf(r.style().language);
@@ -220,7 +229,7 @@ std::vector<std::string> TerminalLines(const Renderer& r, const DeadTimeAsked& a
         lines.push_back(SoftStartText(r, answer, !question.css.has_value(), question.cssSeries,
                                       question.softStartEnd));
     }
-    lines.push_back(std::string(dw.dtNote));
+    lines.push_back(Note(r, dw));
     return lines;
 }
 

@@ -36,8 +36,8 @@ constexpr DeadTimeWords kEnglish{
     .dtSettles = "the dead time settles by {end}",
     .dtNote =
         "note: the model leaves out the ramp's fall time and the outputs' switching times; "
-        "measured duty runs lower (48.2 % each output by the model at DTC = 0 V, 45 % "
-        "guaranteed)",
+        "measured duty runs lower ({modelDuty} % each output by the model at DTC = 0 V, "
+        "{guaranteed} % guaranteed)",
     .dtDutyTooHigh =
         "a max duty of {duty}{each} is more than the TL494 gives: at most {most} (the "
         "least dead time, at the limit)",
@@ -91,8 +91,8 @@ constexpr DeadTimeWords kRussian{
     .dtSettles = "мёртвое время устанавливается за {end}",
     .dtNote =
         "Модель не учитывает время спада пилы и время переключения выходов: измеренный "
-        "коэффициент заполнения ниже (по модели 48,2 % каждого выхода при DTC = 0 В, "
-        "гарантировано 45 %).",
+        "коэффициент заполнения ниже (по модели {modelDuty} % каждого выхода при DTC = 0 В, "
+        "гарантировано {guaranteed} %).",
     .dtDutyTooHigh =
         "Коэффициент заполнения {duty}{each} больше, чем даёт TL494: не более {most} "
         "(наименьшее мёртвое время, в пределе).",

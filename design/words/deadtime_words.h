@@ -31,7 +31,7 @@ struct DeadTimeWords {
     Phrase dtBegins,
         dtNeverBegins;  // "the outputs begin at {typical} typical ({limit} at the limit)"
     Phrase dtSettles;   // "the dead time settles by {end}"
-    Phrase dtNote;      // what the model leaves out
+    Phrase dtNote;      // what the model leaves out: "… {modelDuty} % … {guaranteed} % …"
     Phrase dtDutyTooHigh, dtDeadTimeTooShort, dtDeadTimeTooLong, dtNoDividerValue, dtNeverStarts;
     Phrase pageDividers;      // the caption: "Делители из {series} (…)"
     Phrase pageDividerSaid;   // "R1 {r1}, R2 {r2}: DTC {dtc}, ошибка {error}"
