@@ -317,7 +317,43 @@ TEST_P(FrequencyTest, IsTheCalculatorsAndHalfOfItPerOutput) {
     ASSERT_TRUE(rt && ct);
     const double f = design::OscillatorFrequency(rt->value, *ct, row.constant);
     EXPECT_EQ(calc::FormatGeneral15(f, '.'), row.shown);
-    EXPECT_EQ(f / 2 * 2, f);  // halving is exact
+    // Each output's frequency is exactly half of it.
+    const design::Figure half = design::Halved(f);
+    EXPECT_EQ(half.magnitude.numerator * Decimal("2", 0),
+              Decimal::FromDouble(f) * half.magnitude.denominator);
+}
+
+// Half a frequency: exact wherever the half is a double, the nearest double
+// below the normal range, and the smallest subnormal's half exactly, not
+// zero. The oracle is the double's exact value over 2.
+TEST(Halved, IsExactlyHalfOrTheNearestDouble) {
+    const double least = std::numeric_limits<double>::denorm_min();
+    const struct {
+        double hertz;
+        bool exact;  // the half is a double, or kept exactly
+        double nearest;
+    } cases[] = {
+        {23404.2553191489, true, 11702.12765957445},
+        {0, true, 0},
+        {std::numeric_limits<double>::max(), true, std::numeric_limits<double>::max() / 2},
+        {std::numeric_limits<double>::min(), true, std::numeric_limits<double>::min() / 2},
+        {least, true, 0},
+        {2 * least, true, least},
+        {3 * least, false, 2 * least},  // 1.5 of the least, to even
+        {5 * least, false, 2 * least},  // 2.5, to even
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hertz);
+        const design::Figure half = design::Halved(c.hertz);
+        const bool exact = half.magnitude.numerator * Decimal("2", 0) ==
+                           Decimal::FromDouble(c.hertz) * half.magnitude.denominator;
+        EXPECT_EQ(exact, c.exact);
+        if (c.hertz == least) {
+            EXPECT_FALSE(half.Double().value_or(0) > 0);  // below any double
+        } else {
+            EXPECT_EQ(half.Double(), c.nearest);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

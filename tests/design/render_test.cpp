@@ -1,12 +1,21 @@
 // The engine's words: what a page reads of what is typed, and the values,
 // errors, quotes, messages and warnings it writes, in Russian and English,
 // worked out by hand.
+#include <algorithm>
+#include <cstddef>
+#include <initializer_list>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
 #include "design/questions/answer.h"
+#include "design/pictures/picture_words.h"
+#include "design/questions/ask.h"
+#include "design/words/deadtime_words.h"
 #include "design/words/render.h"
+#include "design/words/terminal_words.h"
 #include "design/words/words.h"
 
 namespace {
@@ -177,17 +186,80 @@ TEST(Messages, Warnings) {
     EXPECT_FALSE(design::FrequencyWarning(Figure::Of(Decimal("2", 4)), false));
 }
 
-// Every word has its translation.
-TEST(Words, EveryPhraseIsInBothLanguages) {
-    const design::Words& english = design::WordsOf(Language::English);
-    const design::Words& russian = design::WordsOf(Language::Russian);
+// The placeholders of a phrase: "{name}" gives "name".
+std::set<std::string> Placeholders(std::string_view phrase) {
+    std::set<std::string> names;
+    for (std::size_t open = phrase.find('{'); open != std::string_view::npos;
+         open = phrase.find('{', open + 1)) {
+        const std::size_t close = phrase.find('}', open);
+        if (close == std::string_view::npos) {
+            names.insert("unclosed {");
+            break;
+        }
+        names.insert(std::string(phrase.substr(open + 1, close - open - 1)));
+    }
+    return names;
+}
+
+// Every phrase of a table of words has its translation, with the same
+// placeholders, so that a figure is never missing from one language's
+// sentence; but for `shorter`, whose Russian leaves figures out (never
+// adds one), and `reworded`, whose figures are put in another way. The
+// tables hold phrases alone.
+template <typename Table>
+void ExpectTranslated(const char* name, const Table& english, const Table& russian,
+                      std::initializer_list<design::Phrase Table::*> shorter = {},
+                      std::initializer_list<design::Phrase Table::*> reworded = {}) {
+    static_assert(sizeof(Table) % sizeof(design::Phrase) == 0);
     const auto* a = reinterpret_cast<const design::Phrase*>(&english);
     const auto* b = reinterpret_cast<const design::Phrase*>(&russian);
-    static_assert(sizeof(design::Words) % sizeof(design::Phrase) == 0);
-    for (std::size_t i = 0; i < sizeof(design::Words) / sizeof(design::Phrase); ++i) {
-        EXPECT_FALSE(a[i].empty()) << "English phrase " << i;
-        EXPECT_FALSE(b[i].empty()) << "Russian phrase " << i;
+    std::set<std::size_t> fewer;
+    for (const auto member : shorter) {
+        fewer.insert(static_cast<std::size_t>(&(english.*member) - a));
     }
+    std::set<std::size_t> other;
+    for (const auto member : reworded) {
+        other.insert(static_cast<std::size_t>(&(english.*member) - a));
+    }
+    for (std::size_t i = 0; i < sizeof(Table) / sizeof(design::Phrase); ++i) {
+        EXPECT_FALSE(a[i].empty()) << name << ": English phrase " << i;
+        EXPECT_FALSE(b[i].empty()) << name << ": Russian phrase " << i;
+        if (other.count(i) > 0) {
+            continue;
+        }
+        const std::set<std::string> en = Placeholders(a[i]);
+        const std::set<std::string> ru = Placeholders(b[i]);
+        if (fewer.count(i) > 0) {
+            EXPECT_TRUE(std::includes(en.begin(), en.end(), ru.begin(), ru.end()))
+                << name << " phrase " << i << ": \"" << a[i] << "\" and \"" << b[i] << '"';
+            EXPECT_NE(en, ru) << name << " phrase " << i << " is no shorter in Russian";
+        } else {
+            EXPECT_EQ(en, ru) << name << " phrase " << i << ": \"" << a[i] << "\" and \"" << b[i]
+                              << '"';
+        }
+    }
+}
+
+TEST(Words, EveryPhraseIsInBothLanguagesWithTheSamePlaceholders) {
+    // The Russian page's messages about a value name its field, which the
+    // page marks, and leave out the text typed, the ways to write a value
+    // and the calculator's own words, which the English ones give. The
+    // English names a value that cannot be calculated by its {subject}
+    // ("{name} {quote}"), the Russian by its {name}.
+    using W = design::Words;
+    ExpectTranslated("Words", design::WordsOf(Language::English),
+                     design::WordsOf(Language::Russian),
+                     {&W::nothingTyped, &W::resistanceHelp, &W::capacitanceHelp,
+                      &W::frequencyHelp, &W::timeHelp, &W::voltageHelp, &W::failedFrequencyOfParts, &W::failedFrequencyForParts,
+                      &W::failedSolvedPart, &W::valueZero, &W::valueTooSmall, &W::valueTooLarge,
+                      &W::frequencyTooLarge, &W::partTooLarge},
+                     {&W::failedValue});
+    ExpectTranslated("TerminalWords", design::TerminalWordsOf(Language::English),
+                     design::TerminalWordsOf(Language::Russian));
+    ExpectTranslated("DeadTimeWords", design::DeadTimeWordsOf(Language::English),
+                     design::DeadTimeWordsOf(Language::Russian));
+    ExpectTranslated("PictureWords", design::PictureWordsOf(Language::English),
+                     design::PictureWordsOf(Language::Russian));
 }
 
 }  // namespace
