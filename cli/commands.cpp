@@ -5,8 +5,8 @@
 #include <cstring>
 #include <optional>
 #include <stdexcept>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -133,10 +133,9 @@ void RunDeadTime(const DeadTimeOptions& deadtime, const Console& console) {
         QuestionOf(deadtime.Fields(), deadtime.pushPull, deadtime.json, deadtime.svg);
     const auto asked = Answered(design::AskDeadTime(question.asked), question, console);
     Warned(asked, question, console);
-    Print(asked, question, console,
-          [](const design::Renderer& r, const design::DeadTimeAsked& a) {
-              return design::TimingDiagram(r, a.answer);
-          });
+    Print(asked, question, console, [](const design::Renderer& r, const design::DeadTimeAsked& a) {
+        return design::TimingDiagram(r, a.answer);
+    });
 }
 
 }  // namespace cli

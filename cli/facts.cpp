@@ -10,9 +10,7 @@ namespace cli {
 
 std::string Name(design::Series series) { return std::string(design::SeriesName(series)); }
 
-std::string Name(design::Constant constant) {
-    return std::string(design::ConstantText(constant));
-}
+std::string Name(design::Constant constant) { return std::string(design::ConstantText(constant)); }
 
 std::string ConstantChoices() {
     std::string choices;

@@ -20,8 +20,8 @@ namespace {
 
 // Ω and µ as troff writes them.
 std::string Troff(std::string text) {
-    for (const auto& [from, to] : {std::pair<std::string_view, std::string_view>{"\u03a9", "\\(*W"},
-                                   {"\u00b5", "\\(mc"}}) {
+    for (const auto& [from, to] :
+         {std::pair<std::string_view, std::string_view>{"\u03a9", "\\(*W"}, {"\u00b5", "\\(mc"}}) {
         for (std::size_t at = text.find(from); at != std::string::npos;
              at = text.find(from, at + to.size())) {
             text.replace(at, from.size(), to);
@@ -84,9 +84,8 @@ int main() {
     Set("DRIFT", cli::PerKilohertz(datasheet::FrequencyDrift()));
     // The spread of three standard deviations with the drift, as the manual's
     // example takes it.
-    Set("THREE_SIGMAS",
-        Percent(design::Decimal::FromUnsigned(3) * datasheet::FrequencySigma() +
-                datasheet::FrequencyDrift()));
+    Set("THREE_SIGMAS", Percent(design::Decimal::FromUnsigned(3) * datasheet::FrequencySigma() +
+                                datasheet::FrequencyDrift()));
     Set("DTC_OFFSET", Volts(datasheet::DtcOffset()));
     Set("RAMP_TYPICAL", Volts(datasheet::RampTypical()));
     Set("RAMP_LIMIT", Volts(datasheet::RampLimit()));

@@ -30,12 +30,10 @@ void Say(const Console& console, const std::string& message) {
     PutLine(console, console.err, "tl494-calc: " + message);
 }
 
-void Warn(const Console& console, const design::Warning& warning,
-          const design::FieldNames& names) {
+void Warn(const Console& console, const design::Warning& warning, const design::FieldNames& names) {
     const design::Renderer renderer = TerminalRenderer(console);
-    Say(console,
-        std::string(design::TerminalWordsOf(renderer.style().language).termWarning) +
-            renderer.WarningText(warning, &names));
+    Say(console, std::string(design::TerminalWordsOf(renderer.style().language).termWarning) +
+                     renderer.WarningText(warning, &names));
 }
 
 }  // namespace cli

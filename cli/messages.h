@@ -53,7 +53,6 @@ struct CalculationError : std::runtime_error {
 // A line on the error output, after "tl494-calc: ".
 void Say(const Console& console, const std::string& message);
 // A warning: "tl494-calc: warning: ...", a field named as `names` says.
-void Warn(const Console& console, const design::Warning& warning,
-          const design::FieldNames& names);
+void Warn(const Console& console, const design::Warning& warning, const design::FieldNames& names);
 
 }  // namespace cli

@@ -122,7 +122,8 @@ CommonOptions::CommonOptions(CLI::App* command)
                             ") to f min and f max")),
       json(AddFlag(command, "--json", "One JSON object per result, a line each")),
       svg(AddValue(command, "--svg", "FILE",
-                   "Writes the timing diagram (freq) or the frequency chart (solve) as SVG to FILE; with -, to the standard output "
+                   "Writes the timing diagram (freq) or the frequency chart (solve) as SVG to "
+                   "FILE; with -, to the standard output "
                    "instead of the answer")) {}
 
 FreqOptions::FreqOptions(CLI::App* command)
@@ -148,8 +149,8 @@ DeadTimeOptions::DeadTimeOptions(CLI::App* command)
                       "The dividers' series for --duty and --dead-time (default " +
                           Name(design::kDefaultDividerSeries) + ")")),
       count(AddValue(command, "--count", "N",
-                     "How many dividers to show, 1 to " + Count(design::kMaxCount) +
-                         " (default " + Count(design::kDefaultCount) + ")")),
+                     "How many dividers to show, 1 to " + Count(design::kMaxCount) + " (default " +
+                         Count(design::kDefaultCount) + ")")),
       dividerTolerance(AddValue(command, "--divider-tol", "PERCENT",
                                 "The divider's tolerance (default " +
                                     std::to_string(design::kDefaultDividerTolerancePercent) +
@@ -180,9 +181,8 @@ SolveOptions::SolveOptions(CLI::App* command)
       rtSeries(AddValue(command, "--rt-series", "NAME", "The series of RT alone")),
       ctSeries(AddValue(command, "--ct-series", "NAME", "The series of CT alone")),
       count(AddValue(command, "--count", "N",
-                     "Pairs: how many RC products to show, 1 to " +
-                         Count(design::kMaxCount) + " (default " + Count(design::kDefaultCount) +
-                         ")")),
+                     "Pairs: how many RC products to show, 1 to " + Count(design::kMaxCount) +
+                         " (default " + Count(design::kDefaultCount) + ")")),
       rtMin(AddValue(command, "--rt-min", "RT",
                      "Pairs: the least RT (by default the recommended range's)")),
       rtMax(AddValue(command, "--rt-max", "RT", "Pairs: the largest RT")),
@@ -205,10 +205,17 @@ std::vector<FieldOption> FreqOptions::Fields() const {
 
 std::vector<FieldOption> SolveOptions::Fields() const {
     using design::Field;
-    return {{Field::Frequency, frequency}, {Field::Ct, ct},         {Field::Rt, rt},
-            {Field::Series, series},       {Field::RtSeries, rtSeries},
-            {Field::CtSeries, ctSeries},   {Field::Count, count},   {Field::RtMin, rtMin},
-            {Field::RtMax, rtMax},         {Field::CtMin, ctMin},   {Field::CtMax, ctMax}};
+    return {{Field::Frequency, frequency},
+            {Field::Ct, ct},
+            {Field::Rt, rt},
+            {Field::Series, series},
+            {Field::RtSeries, rtSeries},
+            {Field::CtSeries, ctSeries},
+            {Field::Count, count},
+            {Field::RtMin, rtMin},
+            {Field::RtMax, rtMax},
+            {Field::CtMin, ctMin},
+            {Field::CtMax, ctMax}};
 }
 
 std::vector<FieldOption> DeadTimeOptions::Fields() const {

@@ -27,7 +27,6 @@ public:
     QString wholeText() const { return long_ ? whole_ : text(); }
     bool showsExcerpt() const { return long_; }
 
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -31,7 +31,8 @@ std::string Facts() {
     js += std::string("    ") + #script + ": " + std::to_string(value) + ",\n";
     TL494_WEB_STATUSES(TL494_WEB_STATUS_FACT)
 #undef TL494_WEB_STATUS_FACT
-    js += "});\n\n// The series of IEC 60063, in order.\nexport const seriesNames = Object.freeze([";
+    js +=
+        "});\n\n// The series of IEC 60063, in order.\nexport const seriesNames = Object.freeze([";
     for (const design::Series series : design::kAllSeries) {
         js += (series == design::kAllSeries.front() ? "'" : ", '") +
               std::string(design::SeriesName(series)) + "'";

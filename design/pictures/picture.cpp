@@ -1,7 +1,7 @@
 // The pictures of design/picture.h.
+#include "design/pictures/picture.h"
 #include "design/pictures/picture_words.h"
 #include "design/words/deadtime_words.h"
-#include "design/pictures/picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -231,7 +231,7 @@ Picture TimingOf(const Renderer& given, const DeadTimeAnswer& answer) {
     const std::string onShare = r.Share(answer.typical.maxDuty);
     const std::string ramp =
         Fill(pw.picRampHeight, {{"typical", r.Value(datasheet::RampTypical(), Kind::Voltage)},
-                               {"limit", r.Value(datasheet::RampLimit(), Kind::Voltage)}});
+                                {"limit", r.Value(datasheet::RampLimit(), Kind::Voltage)}});
     const std::string outputs(answer.pushPull ? pw.picTurns : pw.picTogether);
     std::string deadLabel, onLabel, periodLabel, said, outputPeriod;
     if (answer.oscillator) {
@@ -247,26 +247,26 @@ Picture TimingOf(const Renderer& given, const DeadTimeAnswer& answer) {
                  {{"period",
                    r.Value(SecondsOf(Ratio{Decimal("2", 0), Decimal("1", 0)}, f), Kind::Time, 4)}});
         said = Fill(pw.picTimingSaid, {{"dtc", dtc},
-                                      {"mode", mode},
-                                      {"ramp", ramp},
-                                      {"period", period},
-                                      {"dead", deadTime},
-                                      {"deadPercent", deadShare},
-                                      {"deadLimit", deadLimitShare},
-                                      {"on", onTime},
-                                      {"onPercent", onShare},
-                                      {"outputs", outputs}});
+                                       {"mode", mode},
+                                       {"ramp", ramp},
+                                       {"period", period},
+                                       {"dead", deadTime},
+                                       {"deadPercent", deadShare},
+                                       {"deadLimit", deadLimitShare},
+                                       {"on", onTime},
+                                       {"onPercent", onShare},
+                                       {"outputs", outputs}});
     } else {
         deadLabel = Fill(pw.picDeadTimeShare, {{"percent", deadShare}});
         onLabel = Fill(pw.picOnTimeShare, {{"percent", onShare}});
         periodLabel = std::string(pw.picPeriodShare);
         said = Fill(pw.picTimingSaidShares, {{"dtc", dtc},
-                                            {"mode", mode},
-                                            {"ramp", ramp},
-                                            {"deadPercent", deadShare},
-                                            {"deadLimit", deadLimitShare},
-                                            {"onPercent", onShare},
-                                            {"outputs", outputs}});
+                                             {"mode", mode},
+                                             {"ramp", ramp},
+                                             {"deadPercent", deadShare},
+                                             {"deadLimit", deadLimitShare},
+                                             {"onPercent", onShare},
+                                             {"outputs", outputs}});
     }
     const std::string title = Fill(pw.picTimingTitle, {{"dtc", dtc}, {"mode", mode}});
 
@@ -275,8 +275,9 @@ Picture TimingOf(const Renderer& given, const DeadTimeAnswer& answer) {
     const double height = answer.pushPull ? lastLow + 48 : lastLow + 18;
     Svg svg("timing", height, title, said);
     svg.Text(8, 18, title, "title", "start");
-    svg.Text(kLeft, 36, Fill(pw.picLevel, {{"offset", r.Number(datasheet::DtcOffset())},
-                                          {"value", r.Value(level, Kind::Voltage, 4)}}),
+    svg.Text(kLeft, 36,
+             Fill(pw.picLevel, {{"offset", r.Number(datasheet::DtcOffset())},
+                                {"value", r.Value(level, Kind::Voltage, 4)}}),
              "level-label", "start", ink::kLevel);
     svg.Text(kRight, 36, pw.picLimitEdge, "legend", "end", ink::kFaint);
 
@@ -510,12 +511,12 @@ Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& condi
     }
     const std::string said =
         Fill(pw.picChartSaid, {{"low", r.Value(rts.low, Kind::Resistance)},
-                              {"high", r.Value(rts.high, Kind::Resistance)},
-                              {"cts", ctList},
-                              {"bandLow", r.Value(band.low, Kind::Frequency)},
-                              {"bandHigh", r.Value(band.high, Kind::Frequency)},
-                              {"target", targetText},
-                              {"marks", marksSaid}});
+                               {"high", r.Value(rts.high, Kind::Resistance)},
+                               {"cts", ctList},
+                               {"bandLow", r.Value(band.low, Kind::Frequency)},
+                               {"bandHigh", r.Value(band.high, Kind::Frequency)},
+                               {"target", targetText},
+                               {"marks", marksSaid}});
 
     const double height = kLegend + static_cast<double>(markTexts.size()) * kLegendStep;
     Svg svg("chart", height, title, said);
@@ -703,10 +704,9 @@ Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& condi
 std::string MarkText(const Renderer& r, const Decimal& rt, const Decimal& ct, double frequency,
                      bool exact) {
     const PictureWords& pw = PictureWordsOf(r.style().language);
-    std::string text =
-        Fill(pw.picMark, {{"rt", r.Value(rt, Kind::Resistance)},
-                                 {"ct", r.Value(ct, Kind::Capacitance)},
-                                 {"frequency", r.Value(frequency, Kind::Frequency)}});
+    std::string text = Fill(pw.picMark, {{"rt", r.Value(rt, Kind::Resistance)},
+                                         {"ct", r.Value(ct, Kind::Capacitance)},
+                                         {"frequency", r.Value(frequency, Kind::Frequency)}});
     if (exact) {
         text += " (" + std::string(pw.picExact) + ")";
     }

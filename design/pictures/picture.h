@@ -34,8 +34,8 @@
 #include <string>
 
 #include "design/questions/answer.h"
-#include "design/timing/deadtime.h"
 #include "design/text/json.h"
+#include "design/timing/deadtime.h"
 #include "design/words/render.h"
 
 namespace design {

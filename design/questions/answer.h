@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "design/core/figure.h"
-#include "design/questions/field.h"
 #include "design/core/range.h"
+#include "design/questions/field.h"
 #include "design/timing/oscillator.h"
 #include "design/timing/solve.h"
 

@@ -52,42 +52,42 @@ struct Asked {
 struct Refusal {
     enum class Why {
         // A text that is no value of its field.
-        TooLong,        // longer than kMaxTextLength characters
-        NotValue,       // not a value of `kind` in the notation
-        NotSeries,      // not a series' name
-        NotTolerance,   // not a tolerance below the limit
-        NotSigmas,      // not a number of standard deviations up to the most
-        NotCount,       // not a whole number from 1 to the most
-        NotConstant,    // neither 1.1 nor 1.0
-        NotDuty,        // not a duty from 0 % to 100 %
+        TooLong,       // longer than kMaxTextLength characters
+        NotValue,      // not a value of `kind` in the notation
+        NotSeries,     // not a series' name
+        NotTolerance,  // not a tolerance below the limit
+        NotSigmas,     // not a number of standard deviations up to the most
+        NotCount,      // not a whole number from 1 to the most
+        NotConstant,   // neither 1.1 nor 1.0
+        NotDuty,       // not a duty from 0 % to 100 %
         // A question that cannot be asked so.
-        Missing,        // `field` is needed (and `other`, when given)
-        NotTogether,    // `field` cannot go with `other`, a part with the other part
+        Missing,           // `field` is needed (and `other`, when given)
+        NotTogether,       // `field` cannot go with `other`, a part with the other part
         FrequencyOrParts,  // the frequency cannot go with RT and CT
         EndOrCapacitor,    // the soft start's end cannot go with its capacitor
-        ForPairs,       // `field` is for the pairs, not with the part `other` given
-        PartGiven,      // `field`, a series of the part `other` given
-        FirstNeedsOther,  // `field` needs `other`
-        PartsTogether,  // RT and CT go together, or the frequency instead
-        OneWay,         // a dead-time question asks one way
-        ForFinding,     // `field` is for a duty or a dead time, which find a divider
-        ForDivider,     // `field` is for the divider given
-        ForSoftStartEnd,  // `field` is for the soft start's end, which finds CSS
-        NeedsFrequency,   // a dead time needs the frequency
-        NeedsDivider,     // a soft start needs the divider
-        BoundsCrossed,  // the bound `field` lies above `other` (or the recommended maximum)
+        ForPairs,          // `field` is for the pairs, not with the part `other` given
+        PartGiven,         // `field`, a series of the part `other` given
+        FirstNeedsOther,   // `field` needs `other`
+        PartsTogether,     // RT and CT go together, or the frequency instead
+        OneWay,            // a dead-time question asks one way
+        ForFinding,        // `field` is for a duty or a dead time, which find a divider
+        ForDivider,        // `field` is for the divider given
+        ForSoftStartEnd,   // `field` is for the soft start's end, which finds CSS
+        NeedsFrequency,    // a dead time needs the frequency
+        NeedsDivider,      // a soft start needs the divider
+        BoundsCrossed,     // the bound `field` lies above `other` (or the recommended maximum)
         // What the calculation cannot do.
         Failed,  // `failure`
     };
 
     Why why = Why::NotValue;
-    std::optional<Field> field;  // the field it is about; none for the question as a whole
-    std::optional<Field> other;  // a second field it names
+    std::optional<Field> field;   // the field it is about; none for the question as a whole
+    std::optional<Field> other;   // a second field it names
     Kind kind = Kind::Frequency;  // of a value that is none, or of the bounds crossed
     std::string typed;            // what was typed for `field`
     std::vector<Quoted> quoted;   // the texts a failure's message names
     std::optional<Failure> failure;
-    Decimal low;   // the bounds crossed
+    Decimal low;  // the bounds crossed
     Decimal high;
     // What the question gave before it was refused: a face shows them too.
     std::vector<Warning> warnings;

@@ -84,11 +84,12 @@ void ReadFrequency(Asking& asking, DeadTimeQuestion& question, Constant constant
         try {
             question.oscillator = OscillatorFrequency(rt.value, ct, constant);
         } catch (const Error& error) {
-            asking.Fail(error.computed()
-                            ? Failure::From(error, Failure::Of::FrequencyOfParts)
-                            : Failure::From(error, Failure::Of::Value,
-                                            error.kind() == Kind::Resistance ? Field::Rt : Field::Ct),
-                        parts);
+            asking.Fail(
+                error.computed()
+                    ? Failure::From(error, Failure::Of::FrequencyOfParts)
+                    : Failure::From(error, Failure::Of::Value,
+                                    error.kind() == Kind::Resistance ? Field::Rt : Field::Ct),
+                parts);
         }
         using Of = Warning::Of;
         asking.WarnIf(WarningIfOutside(Of::Part, Kind::Resistance, Figure::Of(rt.value)));
@@ -170,16 +171,17 @@ std::optional<Field> FieldOf(const DeadTimeRefusal& refusal) {
 }  // namespace
 
 DeadTimeOutcome AskDeadTime(const Asked& asked) {
-    return asking::Ask<DeadTimeAsked, DeadTimeRefused>(asked, [](Asking& asking) -> DeadTimeOutcome {
-        DeadTimeAsked read = Read(asking);
-        try {
-            read.answer = Answer(read.question);
-        } catch (const DeadTimeRefusal& refusal) {
-            return DeadTimeRefused{refusal, read.question, FieldOf(refusal), asking.warnings()};
-        }
-        read.warnings = asking.warnings();
-        return read;
-    });
+    return asking::Ask<DeadTimeAsked, DeadTimeRefused>(
+        asked, [](Asking& asking) -> DeadTimeOutcome {
+            DeadTimeAsked read = Read(asking);
+            try {
+                read.answer = Answer(read.question);
+            } catch (const DeadTimeRefusal& refusal) {
+                return DeadTimeRefused{refusal, read.question, FieldOf(refusal), asking.warnings()};
+            }
+            read.warnings = asking.warnings();
+            return read;
+        });
 }
 
 }  // namespace design

@@ -56,23 +56,25 @@ PartAnswer Part(Asking& asking, const Decimal& oscillator, const Conditions& con
     const bool ctGiven = asking.Has(Field::Ct);
     const Field given = ctGiven ? Field::Ct : Field::Rt;
     const Kind part = ctGiven ? Kind::Resistance : Kind::Capacitance;
-    const Series series = ctGiven ? asking.SeriesOf(Field::RtSeries, Field::Series, kDefaultRtSeries)
-                                  : asking.SeriesOf(Field::CtSeries, Field::Series, kDefaultCtSeries);
+    const Series series = ctGiven
+                              ? asking.SeriesOf(Field::RtSeries, Field::Series, kDefaultRtSeries)
+                              : asking.SeriesOf(Field::CtSeries, Field::Series, kDefaultCtSeries);
     const Notation other = asking.NotationOf(given, ctGiven ? Kind::Capacitance : Kind::Resistance);
     PartSolution solution;
     try {
-        solution = ctGiven ? SolveRt(oscillator, other, series, conditions.constant,
-                                     conditions.tolerances)
-                           : SolveCt(oscillator, other.value, series, conditions.constant,
-                                     conditions.tolerances);
+        solution =
+            ctGiven ? SolveRt(oscillator, other, series, conditions.constant, conditions.tolerances)
+                    : SolveCt(oscillator, other.value, series, conditions.constant,
+                              conditions.tolerances);
     } catch (const Error& error) {
         const bool frequency = error.kind() == Kind::Frequency;
         if (!error.computed()) {
-            asking.Fail(Failure::From(error, Failure::Of::Value, frequency ? Field::Frequency : given),
-                        asking.quoted());
+            asking.Fail(
+                Failure::From(error, Failure::Of::Value, frequency ? Field::Frequency : given),
+                asking.quoted());
         }
-        asking.Fail(Failure::From(error, frequency ? Failure::Of::FrequencyForParts
-                                                   : Failure::Of::SolvedPart)
+        asking.Fail(Failure::From(
+                        error, frequency ? Failure::Of::FrequencyForParts : Failure::Of::SolvedPart)
                         .With(given),
                     asking.quoted());
     }

@@ -71,8 +71,8 @@ std::string Asking::Given(Field field) { return *Text(field); }
 
 Notation Asking::NotationOf(Field field, Kind kind) {
     const std::string text = Given(field);
-    const auto notation = asked_.reading ? ParseNotation(text, kind, *asked_.reading)
-                                         : ParseNotation(text, kind);
+    const auto notation =
+        asked_.reading ? ParseNotation(text, kind, *asked_.reading) : ParseNotation(text, kind);
     if (!notation) {
         Refused(Refusal::Why::NotValue, field, text, kind);
     }

@@ -11,19 +11,19 @@
 namespace design {
 
 enum class Field : unsigned char {
-    Frequency,         // the frequency wanted, or the one the parts give (each output's in push-pull)
-    Rt,                // the timing resistor
-    Ct,                // the timing capacitor
-    Series,            // the series of both parts, or of the dividers found
-    RtSeries,          // the series of RT alone
-    CtSeries,          // the series of CT alone
-    Count,             // how many pairs or dividers
-    RtMin,             // the bounds of the pairs' search
+    Frequency,  // the frequency wanted, or the one the parts give (each output's in push-pull)
+    Rt,         // the timing resistor
+    Ct,         // the timing capacitor
+    Series,     // the series of both parts, or of the dividers found
+    RtSeries,   // the series of RT alone
+    CtSeries,   // the series of CT alone
+    Count,      // how many pairs or dividers
+    RtMin,      // the bounds of the pairs' search
     RtMax,
     CtMin,
     CtMax,
-    Constant,          // the formula's numerator, 1.1 or 1.0
-    RtTolerance,       // in percent
+    Constant,     // the formula's numerator, 1.1 or 1.0
+    RtTolerance,  // in percent
     CtTolerance,
     IcSpread,          // standard deviations of the controller's own spread
     Dtc,               // the voltage on the dead-time control input
@@ -38,12 +38,14 @@ enum class Field : unsigned char {
 };
 
 inline constexpr std::array kFields = {
-    Field::Frequency, Field::Rt,          Field::Ct,          Field::Series,
-    Field::RtSeries,  Field::CtSeries,    Field::Count,       Field::RtMin,
-    Field::RtMax,     Field::CtMin,       Field::CtMax,       Field::Constant,
-    Field::RtTolerance, Field::CtTolerance, Field::IcSpread,  Field::Dtc,
-    Field::R1,        Field::R2,          Field::Duty,        Field::DeadTime,
-    Field::DividerTolerance, Field::SoftStart, Field::Css,    Field::CssSeries,
+    Field::Frequency,   Field::Rt,          Field::Ct,
+    Field::Series,      Field::RtSeries,    Field::CtSeries,
+    Field::Count,       Field::RtMin,       Field::RtMax,
+    Field::CtMin,       Field::CtMax,       Field::Constant,
+    Field::RtTolerance, Field::CtTolerance, Field::IcSpread,
+    Field::Dtc,         Field::R1,          Field::R2,
+    Field::Duty,        Field::DeadTime,    Field::DividerTolerance,
+    Field::SoftStart,   Field::Css,         Field::CssSeries,
 };
 
 // The field's id, as the page's requests and answers name it: "frequency",

@@ -24,8 +24,8 @@ std::vector<Utf8Character> Utf8Characters(std::string_view text);
 // have it from engine_facts.js, which the build writes): the error box
 // splits a quote into lines by it, and a one-line box keeps a paste's first
 // line by it. IsLineBreak: whether `unit` is one.
-inline constexpr std::array<char16_t, 7> kLineBreaks = {u'\n', u'\r', u'\v',  u'\f',
-                                                      0x0085, 0x2028, 0x2029};
+inline constexpr std::array<char16_t, 7> kLineBreaks = {u'\n',  u'\r',  u'\v', u'\f',
+                                                        0x0085, 0x2028, 0x2029};
 constexpr bool IsLineBreak(char16_t unit) {
     for (const char16_t lineBreak : kLineBreaks) {
         if (unit == lineBreak) {

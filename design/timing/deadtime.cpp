@@ -118,7 +118,8 @@ DtcSpread VoltageSpread(const Divider& divider, const Decimal& tolerancePercent)
     // The lowest: VREF low, R1 up, R2 down, no bias; the highest: VREF high,
     // R1 down, R2 up, and the most bias through the largest R1‖R2.
     const Ratio lowest = VoltageAt(Moved(divider, share, true, false), low);
-    const Ratio shift = Times(Thevenin(Moved(divider, share, true, true)), datasheet::DtcBiasLimit());
+    const Ratio shift =
+        Times(Thevenin(Moved(divider, share, true, true)), datasheet::DtcBiasLimit());
     const Ratio highest = Plus(VoltageAt(Moved(divider, share, false, true), high), shift);
     return {NominalVoltage(divider), lowest, highest};
 }
@@ -302,8 +303,7 @@ private:
     void Next(const Entry& entry) {
         const Decimal& r2 = values_[entry.r2];
         if (entry.up) {
-            if (entry.r1 + 1 < values_.size() &&
-                values_[entry.r1 + 1] + r2 <= DividerMost()) {
+            if (entry.r1 + 1 < values_.size() && values_[entry.r1 + 1] + r2 <= DividerMost()) {
                 Push(entry.r2, entry.r1 + 1, true);
             }
         } else if (entry.r1 > 0 && values_[entry.r1 - 1] + r2 >= DividerLeast()) {

@@ -183,8 +183,8 @@ struct DeadTimeAnswer {
     Decimal dividerTolerance;
     Timing typical;
     Timing limit;
-    std::optional<Timing> least;  // the spread's: the lowest voltage at the limit
-    std::optional<Timing> most;   // and the highest at typical
+    std::optional<Timing> least;            // the spread's: the lowest voltage at the limit
+    std::optional<Timing> most;             // and the highest at typical
     Series series = kDefaultDividerSeries;  // of the dividers found
     std::vector<DividerCandidate> dividers;
     std::optional<SoftStart> softStart;

@@ -169,8 +169,9 @@ double OscillatorFrequency(const Decimal& rt, const Notation& ct, Constant const
 }
 
 Decimal IcShare(const Tolerances& tolerances) {
-    return tolerances.icSigmas ? *tolerances.icSigmas * datasheet::FrequencySigma() + datasheet::FrequencyDrift()
-                               : Decimal();
+    return tolerances.icSigmas
+               ? *tolerances.icSigmas * datasheet::FrequencySigma() + datasheet::FrequencyDrift()
+               : Decimal();
 }
 
 Spread FrequencySpread(const Decimal& rt, const Notation& ct, Constant constant,

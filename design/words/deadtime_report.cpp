@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "design/words/deadtime_words.h"
-#include "design/words/terminal_words.h"
 #include "design/timing/deadtime.h"
+#include "design/words/deadtime_words.h"
 #include "design/words/report.h"
+#include "design/words/terminal_words.h"
 
 namespace design {
 namespace {
@@ -16,7 +16,9 @@ Figure Percent(const Ratio& fraction) {
 }
 
 // The most duty the TL494 gives: at the least dead time, at the limit.
-Ratio MostDuty(bool pushPull) { return TimingAt(Decimal(), datasheet::RampLimit(), pushPull).maxDuty; }
+Ratio MostDuty(bool pushPull) {
+    return TimingAt(Decimal(), datasheet::RampLimit(), pushPull).maxDuty;
+}
 
 std::string Mode(const Renderer& r, bool pushPull) {
     const DeadTimeWords& dw = DeadTimeWordsOf(r.style().language);
@@ -25,9 +27,9 @@ std::string Mode(const Renderer& r, bool pushPull) {
 
 std::string FrequencyNote(const Renderer& r, const DeadTimeAnswer& answer) {
     const DeadTimeWords& dw = DeadTimeWordsOf(r.style().language);
-    return answer.oscillator ? Fill(dw.dtFrequency,
-                                    {{"value", r.Value(*answer.oscillator, Kind::Frequency)}})
-                             : std::string();
+    return answer.oscillator
+               ? Fill(dw.dtFrequency, {{"value", r.Value(*answer.oscillator, Kind::Frequency)}})
+               : std::string();
 }
 
 std::string DividerText(const Renderer& r, const Divider& divider, const Decimal& tolerance) {
@@ -38,8 +40,8 @@ std::string DividerText(const Renderer& r, const Divider& divider, const Decimal
                     {{"r2", r.Value(divider.r2, Kind::Resistance)}, {"tolerance", shown}});
     }
     return Fill(dw.dtDivider, {{"r1", r.Value(*divider.r1, Kind::Resistance)},
-                                      {"r2", r.Value(divider.r2, Kind::Resistance)},
-                                      {"tolerance", shown}});
+                               {"r2", r.Value(divider.r2, Kind::Resistance)},
+                               {"tolerance", shown}});
 }
 
 void Pad(std::string& text, std::size_t width) {
@@ -71,23 +73,23 @@ std::string SoftStartText(const Renderer& r, const DeadTimeAnswer& answer, bool 
     const SoftStart& start = *answer.softStart;
     const std::string begins =
         start.begin ? Fill(dw.dtBegins, {{"typical", r.Value(*start.begin, Kind::Time)},
-                                        {"limit", r.Value(*start.beginLimit, Kind::Time)}})
+                                         {"limit", r.Value(*start.beginLimit, Kind::Time)}})
                     : std::string(dw.dtNeverBegins);
     const std::string settles = Fill(dw.dtSettles, {{"end", r.Value(start.end, Kind::Time)}});
     if (found && endWanted) {
         return Fill(dw.dtSoftStartFor, {{"end", r.Value(*endWanted, Kind::Time)},
-                                       {"css", r.Value(start.css, Kind::Capacitance)},
-                                       {"series", SeriesName(cssSeries)},
-                                       {"tau", r.Value(start.tau, Kind::Time)},
-                                       {"tauName", TauName(r)},
-                                       {"begins", begins},
-                                       {"settles", settles}});
+                                        {"css", r.Value(start.css, Kind::Capacitance)},
+                                        {"series", SeriesName(cssSeries)},
+                                        {"tau", r.Value(start.tau, Kind::Time)},
+                                        {"tauName", TauName(r)},
+                                        {"begins", begins},
+                                        {"settles", settles}});
     }
     return Fill(dw.dtSoftStart, {{"css", r.Value(start.css, Kind::Capacitance)},
-                                {"tau", r.Value(start.tau, Kind::Time)},
-                                {"tauName", TauName(r)},
-                                {"begins", begins},
-                                {"settles", settles}});
+                                 {"tau", r.Value(start.tau, Kind::Time)},
+                                 {"tauName", TauName(r)},
+                                 {"begins", begins},
+                                 {"settles", settles}});
 }
 
 }  // namespace
@@ -105,10 +107,10 @@ std::string DeadTimeRefusalMessage(const Renderer& r, const DeadTimeRefusal& ref
                  {"most", r.Localised(General(Percent(MostDuty(question.pushPull)), 6)) + " %"}});
         case DeadTimeRefusal::Why::DeadTimeTooShort: {
             const Ratio least = TimingAt(Decimal(), datasheet::RampLimit(), false).deadTime;
-            return Fill(
-                dw.dtDeadTimeTooShort,
-                {{"time", r.Value(question.deadTime, Kind::Time)},
-                 {"least", r.Value(SecondsOf(least, question.oscillator.value_or(1)), Kind::Time)}});
+            return Fill(dw.dtDeadTimeTooShort,
+                        {{"time", r.Value(question.deadTime, Kind::Time)},
+                         {"least",
+                          r.Value(SecondsOf(least, question.oscillator.value_or(1)), Kind::Time)}});
         }
         case DeadTimeRefusal::Why::DeadTimeTooLong:
             return Fill(dw.dtDeadTimeTooLong,
@@ -130,9 +132,9 @@ std::string DeadTimeRefusalMessage(const Renderer& r, const DeadTimeRefusal& ref
         return Fill(dw.dtNeverStarts, {{"dtc", r.Value(dtc, Kind::Voltage)}});
     }
     return Fill(dw.dtNoDividerValue, {{"series", SeriesName(question.series)},
-                                     {"low", r.Value(DividerLeast(), Kind::Resistance)},
-                                     {"high", r.Value(DividerMost(), Kind::Resistance)},
-                                     {"dtc", r.Value(dtc, Kind::Voltage)}});
+                                      {"low", r.Value(DividerLeast(), Kind::Resistance)},
+                                      {"high", r.Value(DividerMost(), Kind::Resistance)},
+                                      {"dtc", r.Value(dtc, Kind::Voltage)}});
 }
 
 std::string Renderer::Refused(const DeadTimeRefused& refused, const FieldNames*) const {
@@ -150,24 +152,25 @@ std::vector<std::string> TerminalLines(const Renderer& r, const DeadTimeAsked& a
     if (answer.dutyWanted) {
         lines.push_back(
             Fill(dw.dtByDuty, {{"duty", r.Localised(Positional(*answer.dutyWanted)) + " %"},
-                              {"each", answer.pushPull ? dw.dtEachOutput : ""},
-                              {"mode", mode},
-                              {"frequency", frequency},
-                              {"dtc", dtc}}));
+                               {"each", answer.pushPull ? dw.dtEachOutput : ""},
+                               {"mode", mode},
+                               {"frequency", frequency},
+                               {"dtc", dtc}}));
     } else if (answer.deadTimeWanted) {
-        lines.push_back(Fill(dw.dtByDeadTime, {{"time", r.Value(*answer.deadTimeWanted, Kind::Time)},
-                                              {"mode", mode},
-                                              {"frequency", frequency},
-                                              {"dtc", dtc}}));
+        lines.push_back(
+            Fill(dw.dtByDeadTime, {{"time", r.Value(*answer.deadTimeWanted, Kind::Time)},
+                                   {"mode", mode},
+                                   {"frequency", frequency},
+                                   {"dtc", dtc}}));
     } else if (answer.spread) {
         lines.push_back(Fill(
             dw.dtByDivider,
             {{"dtc", dtc},
              {"divider", DividerText(r, *answer.divider, answer.dividerTolerance)},
-             {"spread", Fill(dw.dtSpread, {{"low", r.Value(answer.spread->low, Kind::Voltage)},
-                                          {"high", r.Value(answer.spread->high, Kind::Voltage)},
-                                          {"reference",
-                                           r.Tolerance(datasheet::ReferenceTolerancePercent())}})},
+             {"spread", Fill(dw.dtSpread,
+                             {{"low", r.Value(answer.spread->low, Kind::Voltage)},
+                              {"high", r.Value(answer.spread->high, Kind::Voltage)},
+                              {"reference", r.Tolerance(datasheet::ReferenceTolerancePercent())}})},
              {"mode", mode},
              {"frequency", frequency}}));
     } else {
@@ -183,25 +186,25 @@ std::vector<std::string> TerminalLines(const Renderer& r, const DeadTimeAsked& a
                      r.Value(SecondsOf(answer.limit.deadTime, *answer.oscillator), Kind::Time)}})
             : std::string();
     lines.push_back(Fill(dw.dtDeadTime, {{"typical", r.Share(answer.typical.deadTime)},
-                                        {"limit", r.Share(answer.limit.deadTime)},
-                                        {"seconds", seconds}}));
+                                         {"limit", r.Share(answer.limit.deadTime)},
+                                         {"seconds", seconds}}));
     lines.push_back(Fill(
         answer.pushPull ? dw.dtDutyEach : dw.dtDuty,
         {{"typical", r.Share(answer.typical.maxDuty)}, {"limit", r.Share(answer.limit.maxDuty)}}));
     if (answer.least) {
         lines.push_back(Fill(dw.dtSpreadFigures, {{"least", r.Share(answer.least->deadTime)},
-                                                 {"most", r.Share(answer.most->deadTime)},
-                                                 {"dutyLeast", r.Share(answer.most->maxDuty)},
-                                                 {"dutyMost", r.Share(answer.least->maxDuty)}}));
+                                                  {"most", r.Share(answer.most->deadTime)},
+                                                  {"dutyLeast", r.Share(answer.most->maxDuty)},
+                                                  {"dutyMost", r.Share(answer.least->maxDuty)}}));
     }
     if (answer.dutyWanted || answer.deadTimeWanted) {
         if (answer.dividers.empty()) {
             lines.push_back(std::string(dw.dtGrounded));
         } else {
-            lines.push_back(Fill(dw.dtDividersHead,
-                                 {{"series", SeriesName(answer.series)},
-                                  {"low", r.Value(DividerLeast(), Kind::Resistance)},
-                                  {"high", r.Value(DividerMost(), Kind::Resistance)}}));
+            lines.push_back(
+                Fill(dw.dtDividersHead, {{"series", SeriesName(answer.series)},
+                                         {"low", r.Value(DividerLeast(), Kind::Resistance)},
+                                         {"high", r.Value(DividerMost(), Kind::Resistance)}}));
             for (const DividerCandidate& candidate : answer.dividers) {
                 std::string line = "  R1 " + r.Value(*candidate.divider.r1, Kind::Resistance);
                 Pad(line, 15);
@@ -253,10 +256,9 @@ Page PageOf(const Renderer& r, const DeadTimeAsked& asked) {
     }
     page.lines.push_back(note);
     if (!answer.dividers.empty()) {
-        page.caption =
-            Fill(dw.pageDividers, {{"series", SeriesName(answer.series)},
-                                  {"low", r.Value(DividerLeast(), Kind::Resistance)},
-                                  {"high", r.Value(DividerMost(), Kind::Resistance)}});
+        page.caption = Fill(dw.pageDividers, {{"series", SeriesName(answer.series)},
+                                              {"low", r.Value(DividerLeast(), Kind::Resistance)},
+                                              {"high", r.Value(DividerMost(), Kind::Resistance)}});
         page.head = {std::string(w.pageNumber), "R1", "R2", "DTC", std::string(w.pageError)};
         std::size_t rank = 0;
         for (const DividerCandidate& candidate : answer.dividers) {
@@ -283,9 +285,9 @@ Page PageOf(const Renderer& r, const DeadTimeAsked& asked) {
         const DividerCandidate& best = answer.dividers.front();
         page.summary +=
             "; " + Fill(dw.pageDividerSaid, {{"r1", r.Value(*best.divider.r1, Kind::Resistance)},
-                                            {"r2", r.Value(best.divider.r2, Kind::Resistance)},
-                                            {"dtc", r.Value(best.voltage, Kind::Voltage)},
-                                            {"error", r.Percent(best.errorPercent)}});
+                                             {"r2", r.Value(best.divider.r2, Kind::Resistance)},
+                                             {"dtc", r.Value(best.voltage, Kind::Voltage)},
+                                             {"error", r.Percent(best.errorPercent)}});
     }
     page.summary += ".";
     return page;
@@ -341,7 +343,8 @@ std::vector<Json> JsonLines(const DeadTimeAsked& asked) {
         figure(object, "max_duty_percent_min", Percent(answer.most->maxDuty));
         figure(object, "max_duty_percent_max", Percent(answer.least->maxDuty));
         if (answer.oscillator) {
-            figure(object, "dead_time_s_min", SecondsOf(answer.least->deadTime, *answer.oscillator));
+            figure(object, "dead_time_s_min",
+                   SecondsOf(answer.least->deadTime, *answer.oscillator));
             figure(object, "dead_time_s_max", SecondsOf(answer.most->deadTime, *answer.oscillator));
         }
     }

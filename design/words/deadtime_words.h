@@ -33,8 +33,8 @@ struct DeadTimeWords {
     Phrase dtSettles;   // "the dead time settles by {end}"
     Phrase dtNote;      // what the model leaves out: "… {modelDuty} % … {guaranteed} % …"
     Phrase dtDutyTooHigh, dtDeadTimeTooShort, dtDeadTimeTooLong, dtNoDividerValue, dtNeverStarts;
-    Phrase pageDividers;      // the caption: "Делители из {series} (…)"
-    Phrase pageDividerSaid;   // "R1 {r1}, R2 {r2}: DTC {dtc}, ошибка {error}"
+    Phrase pageDividers;     // the caption: "Делители из {series} (…)"
+    Phrase pageDividerSaid;  // "R1 {r1}, R2 {r2}: DTC {dtc}, ошибка {error}"
 };
 
 const DeadTimeWords& DeadTimeWordsOf(Language language);

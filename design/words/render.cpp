@@ -415,7 +415,7 @@ std::string Renderer::WarningText(const Warning& warning, const FieldNames* name
     const std::string value = Value(warning.value, warning.kind);
     const std::string low = Value(range.low, warning.kind);
     const std::string high = Value(range.high, warning.kind);
-    const std::string_view name = warning.field                       ? FieldName(*warning.field, names)
+    const std::string_view name = warning.field ? FieldName(*warning.field, names)
                                   : warning.kind == Kind::Resistance ? words_.rtName
                                                                      : words_.ctName;
     switch (warning.of) {

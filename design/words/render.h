@@ -15,11 +15,11 @@
 #include <utility>
 #include <vector>
 
-#include "design/questions/answer.h"
-#include "design/questions/ask.h"
 #include "design/core/decimal.h"
 #include "design/core/figure.h"
 #include "design/parts/number_text.h"
+#include "design/questions/answer.h"
+#include "design/questions/ask.h"
 #include "design/words/words.h"
 
 namespace design {

@@ -1,5 +1,5 @@
-#include "design/words/terminal_words.h"
 #include "design/words/report.h"
+#include "design/words/terminal_words.h"
 
 #include "design/timing/deadtime.h"
 
@@ -226,38 +226,38 @@ std::vector<std::string> TerminalLines(const Renderer& renderer, const Frequency
     const Spread& f = answer.frequency;
     std::vector<std::string> lines;
     lines.push_back(Fill(tw.termParts, {{"rt", t.Part(Kind::Resistance, answer.rt)},
-                                       {"ct", t.Part(Kind::Capacitance, answer.ct)},
-                                       {"constant", t.Constant()},
-                                       {"ic", t.Ic()}}));
+                                        {"ct", t.Part(Kind::Capacitance, answer.ct)},
+                                        {"constant", t.Constant()},
+                                        {"ic", t.Ic()}}));
     const std::string unit(UnitWord(w, Kind::Frequency, r.style().script));
     lines.push_back(Fill(tw.termFrequency, {{"digits", r.Digits(f.nominal)},
-                                           {"unit", unit},
-                                           {"value", r.Value(f.nominal, Kind::Frequency)}}));
+                                            {"unit", unit},
+                                            {"value", r.Value(f.nominal, Kind::Frequency)}}));
     if (t.spread()) {
         lines.push_back(Fill(
             tw.termSpread, {{"min", r.Value(f.min, Kind::Frequency)},
-                           {"minPercent", r.Percent(Figure::Of((f.min / f.nominal - 1) * 100))},
-                           {"max", r.Value(f.max, Kind::Frequency)},
-                           {"maxPercent", r.Percent(Figure::Of((f.max / f.nominal - 1) * 100))}}));
+                            {"minPercent", r.Percent(Figure::Of((f.min / f.nominal - 1) * 100))},
+                            {"max", r.Value(f.max, Kind::Frequency)},
+                            {"maxPercent", r.Percent(Figure::Of((f.max / f.nominal - 1) * 100))}}));
     }
     const Figure period = Period(f.nominal);
     std::string periodLine = Fill(tw.termPeriod, {{"period", r.Value(period, Kind::Time)}});
     if (t.spread()) {
         periodLine += Fill(tw.termPeriodRange, {{"low", r.Value(Period(f.max), Kind::Time)},
-                                               {"high", r.Value(Period(f.min), Kind::Time)}});
+                                                {"high", r.Value(Period(f.min), Kind::Time)}});
     }
     lines.push_back(periodLine);
     if (t.pushPull()) {
         const Figure output = Halved(f.nominal);
         lines.push_back(Fill(tw.termOutput, {{"digits", r.Digits(output)},
-                                            {"unit", unit},
-                                            {"value", r.Value(output, Kind::Frequency)}}));
+                                             {"unit", unit},
+                                             {"value", r.Value(output, Kind::Frequency)}}));
         const OnTime on = OnTimeAtGroundedDtc(f.nominal);
         lines.push_back(
             Fill(tw.termOutputPeriod,
                  {{"period", r.Value(Period(output), Kind::Time)},
                   {"on", Fill(tw.termOutputOn, {{"typical", r.Value(on.typical, Kind::Time)},
-                                               {"limit", r.Value(on.limit, Kind::Time)}})}}));
+                                                {"limit", r.Value(on.limit, Kind::Time)}})}}));
     }
     return lines;
 }

@@ -104,8 +104,9 @@ constexpr Words kEnglish{
     .notSeries = "{name}: {quote} is not one of {series}",
     .notTolerance =
         "{name}: {quote} is not a tolerance in percent below {most}, such as 1%, 5% or 0.5",
-    .notSigmas = "{name}: {quote} is not a number of standard deviations from 0 to {most}, such "
-                 "as 3",
+    .notSigmas =
+        "{name}: {quote} is not a number of standard deviations from 0 to {most}, such "
+        "as 3",
     .notCount = "{name}: {quote} is not a whole number from 1 to {most}",
     .notConstant = "{name}: {quote} is not {first} or {second}",
     .missing = "{name}: give a value.",
@@ -230,8 +231,9 @@ constexpr Words kRussian{
     .pagePairSaid = "{rt} и {ct}: {frequency}, ошибка {error}",
     .tooLong = "{name}: {quote} — длиннее {most} символов.",
     .notSeries = "{name}: {quote} — не ряд; ряды: {series}.",
-    .notTolerance = "{name}: {quote} — не допуск в процентах меньше {most}. Пишите, например, "
-                    "1%, 5% или 0,5.",
+    .notTolerance =
+        "{name}: {quote} — не допуск в процентах меньше {most}. Пишите, например, "
+        "1%, 5% или 0,5.",
     .notSigmas =
         "{name}: {quote} — не число стандартных отклонений от 0 до {most}. Пишите, например, 3.",
     .notCount = "{name}: {quote} — не целое число от 1 до {most}.",

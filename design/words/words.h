@@ -75,12 +75,12 @@ struct Words {
     // Warnings: a part, a part worked out, a bound, the oscillator's
     // frequency ("{pushPull}": the note in push-pull mode).
     Phrase outside, outsideSolved, outsideFrequency, pushPullNote;
-    Phrase warning;      // before a warning on a page
+    Phrase warning;  // before a warning on a page
 
     // The dead-time question's own: what a page's question lacks, a duty
     // that is none, and what a page calls those fields.
     Phrase dtNeedsFrequency, dtNeedsDivider;
-    Phrase notDuty;                      // "Max duty: {quote} is not a duty …"
+    Phrase notDuty;  // "Max duty: {quote} is not a duty …"
     Phrase deadTimeName, softStartName;
 
     // The answers as a page shows them.
@@ -114,7 +114,7 @@ struct Words {
     Phrase frequencyOrParts, endOrCapacitor, forFinding, forDivider, forSoftStartEnd;
     Phrase termNeedsFrequency, termNeedsDivider;
     Phrase boundsCrossed, recommendedMaximum;
-    Phrase dutyName;  // the maximum duty's field on a page
+    Phrase dutyName;             // the maximum duty's field on a page
     Phrase listComma, listLast;  // between the items of a list, and before its last
 };
 

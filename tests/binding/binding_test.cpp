@@ -87,7 +87,9 @@ const Call kCalls[] = {
      [] { return Ask(tl494_design, "frequency=10k&rt=12k&ctSeries=E24&pushPull=1&language=en"); },
      true},
     {"no value",
-     [] { return Ask(tl494_design, "frequency=20k&ct=4x7&rtSeries=E24&language=ru&separator=%2C"); },
+     [] {
+         return Ask(tl494_design, "frequency=20k&ct=4x7&rtSeries=E24&language=ru&separator=%2C");
+     },
      true},
     {"pairs",
      [] { return Ask(tl494_design, "frequency=20k&rtSeries=E6&ctSeries=E6&count=2&language=ru"); },

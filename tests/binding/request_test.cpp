@@ -48,26 +48,23 @@ const Row kRows[] = {
     {"an empty pair", tl494_design, "frequency=20k&&ct=1n", web::kBadCall},
     // Refusals.
     {"no value", tl494_design, "frequency=20k&ct=4x7", web::kNotNotation, "ct", "CT: "},
-    {"an empty field", tl494_design, "frequency=&ct=1n&language=ru", web::kNotNotation,
-     "frequency", "Частота: введите значение."},
-    {"longer than the limit", tl494_design,
-     "frequency=" + std::string(65, '1') + "&ct=1n", web::kNotNotation, "frequency",
-     "longer than 64 characters"},
+    {"an empty field", tl494_design, "frequency=&ct=1n&language=ru", web::kNotNotation, "frequency",
+     "Частота: введите значение."},
+    {"longer than the limit", tl494_design, "frequency=" + std::string(65, '1') + "&ct=1n",
+     web::kNotNotation, "frequency", "longer than 64 characters"},
     {"characters, not bytes, counted", tl494_design,
-     "frequency=" + std::string(60, '1') + "%D0%BA%D0%93%D1%86&ct=1n&language=ru",
-     web::kOk},
+     "frequency=" + std::string(60, '1') + "%D0%BA%D0%93%D1%86&ct=1n&language=ru", web::kOk},
     {"a series of none", tl494_design, "frequency=20k&ct=1n&rtSeries=E7", web::kNotNotation,
      "rtSeries", "is not one of E6, E12, E24, E48, E96 and E192"},
     {"zero", tl494_design, "frequency=0&ct=1n", web::kCannotCalculate, "frequency"},
     {"a part beyond", tl494_design, "frequency=1e-300&rt=1e-300", web::kCannotCalculate, "",
      "CT for Frequency '\u20681e-300\u2069' with RT '\u20681e-300\u2069' is too large"},
-    {"a duty over 100 %", tl494_deadtime, "duty=101", web::kNotNotation, "duty",
-     "Max duty: "},
+    {"a duty over 100 %", tl494_deadtime, "duty=101", web::kNotNotation, "duty", "Max duty: "},
     {"a duty the TL494 cannot give", tl494_deadtime, "duty=97", web::kCannotCalculate, "duty"},
     {"a dead time without the frequency", tl494_deadtime, "deadTime=1u", web::kCannotCalculate,
      "frequency", "A dead time needs the frequency"},
-    {"a soft start without a divider", tl494_deadtime, "dtc=0.5&css=1u",
-     web::kCannotCalculate, "", "A soft start needs the divider"},
+    {"a soft start without a divider", tl494_deadtime, "dtc=0.5&css=1u", web::kCannotCalculate, "",
+     "A soft start needs the divider"},
     {"RT without CT", tl494_deadtime, "dtc=0.5&rt=10k", web::kCannotCalculate, "rt"},
 };
 
@@ -91,8 +88,7 @@ TEST_P(Request, IsReadAndAnswered) {
         return;
     }
     EXPECT_EQ(parsed["field"], row.field) << answer;
-    EXPECT_NE(parsed["message"].get<std::string>().find(row.message), std::string::npos)
-        << answer;
+    EXPECT_NE(parsed["message"].get<std::string>().find(row.message), std::string::npos) << answer;
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, Request, ::testing::ValuesIn(kRows),

@@ -65,7 +65,8 @@ TEST(DeadTime, TheFractionsOfThePeriodWorkedOutByHand) {
     };
     for (const TimingRow& row : rows) {
         SCOPED_TRACE(row.name);
-        const auto typical = design::TimingAt(row.dtc, design::datasheet::RampTypical(), row.pushPull);
+        const auto typical =
+            design::TimingAt(row.dtc, design::datasheet::RampTypical(), row.pushPull);
         const auto limit = design::TimingAt(row.dtc, design::datasheet::RampLimit(), row.pushPull);
         EXPECT_TRUE(Near(Value(typical.deadTime) * 100, row.deadTypical, 1e-12L));
         EXPECT_TRUE(Near(Value(limit.deadTime) * 100, row.deadLimit, 1e-12L));

@@ -74,8 +74,8 @@ TEST(JsonNumbers, AreTheShortestThatReadBackAsToCharsFindsThem) {
             continue;
         }
         char buffer[64];
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                       std::chars_format::scientific);
+        const auto end =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
         const std::string expected(buffer, end.ptr);
         const std::string written = Written(value);
         SCOPED_TRACE(expected);

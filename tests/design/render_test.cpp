@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "design/questions/answer.h"
 #include "design/pictures/picture_words.h"
+#include "design/questions/answer.h"
 #include "design/questions/ask.h"
 #include "design/words/deadtime_words.h"
 #include "design/words/render.h"
@@ -158,12 +158,12 @@ TEST(Messages, WhatCannotBeCalculated) {
     const design::Renderer english({});
     const std::vector<design::Quoted> quoted{{Field::Frequency, "20k"}, {Field::Ct, "1e-300"}};
     const design::FieldNames names{{Field::Frequency, "FREQ"}, {Field::Ct, "--ct"}};
-    EXPECT_EQ(english.FailureMessage(
-                  Failure(Failure::Of::SolvedPart, Problem::TooLarge, Kind::Resistance)
-                      .With(Field::Ct),
-                  quoted, &names),
-              "RT for FREQ '20k' with --ct '1e-300' is too large for the calculation: Floating "
-              "point overflow.");
+    EXPECT_EQ(
+        english.FailureMessage(
+            Failure(Failure::Of::SolvedPart, Problem::TooLarge, Kind::Resistance).With(Field::Ct),
+            quoted, &names),
+        "RT for FREQ '20k' with --ct '1e-300' is too large for the calculation: Floating "
+        "point overflow.");
     EXPECT_EQ(english.FailureMessage(
                   Failure(Failure::Of::Value, Problem::TooSmall, Kind::Capacitance, Field::Ct),
                   quoted, &names),
@@ -247,13 +247,13 @@ TEST(Words, EveryPhraseIsInBothLanguagesWithTheSamePlaceholders) {
     // English names a value that cannot be calculated by its {subject}
     // ("{name} {quote}"), the Russian by its {name}.
     using W = design::Words;
-    ExpectTranslated("Words", design::WordsOf(Language::English),
-                     design::WordsOf(Language::Russian),
-                     {&W::nothingTyped, &W::resistanceHelp, &W::capacitanceHelp,
-                      &W::frequencyHelp, &W::timeHelp, &W::voltageHelp, &W::failedFrequencyOfParts, &W::failedFrequencyForParts,
-                      &W::failedSolvedPart, &W::valueZero, &W::valueTooSmall, &W::valueTooLarge,
-                      &W::frequencyTooLarge, &W::partTooLarge},
-                     {&W::failedValue});
+    ExpectTranslated(
+        "Words", design::WordsOf(Language::English), design::WordsOf(Language::Russian),
+        {&W::nothingTyped, &W::resistanceHelp, &W::capacitanceHelp, &W::frequencyHelp, &W::timeHelp,
+         &W::voltageHelp, &W::failedFrequencyOfParts, &W::failedFrequencyForParts,
+         &W::failedSolvedPart, &W::valueZero, &W::valueTooSmall, &W::valueTooLarge,
+         &W::frequencyTooLarge, &W::partTooLarge},
+        {&W::failedValue});
     ExpectTranslated("TerminalWords", design::TerminalWordsOf(Language::English),
                      design::TerminalWordsOf(Language::Russian));
     ExpectTranslated("DeadTimeWords", design::DeadTimeWordsOf(Language::English),

@@ -23,8 +23,8 @@
 #include <string_view>
 
 #include "calc/calc.h"
-#include "design/questions/answer.h"
 #include "design/design.h"
+#include "design/questions/answer.h"
 #include "design/words/render.h"
 #include "fields.h"
 #include "web/binding/answer.h"
@@ -36,7 +36,6 @@ using design::Decimal;
 using design::Figure;
 using design::Kind;
 using nlohmann::json;
-
 
 std::string_view AnswerText() { return {tl494_answer_text(), tl494_answer_size()}; }
 
@@ -151,11 +150,29 @@ std::string Encoded(std::string_view text) {
 
 // The names a request may give: the fields', the page's own, and one that
 // is neither.
-constexpr std::string_view kNames[] = {
-    "frequency", "rt",         "ct",       "rtSeries", "ctSeries", "series",    "count",
-    "rtMin",     "ctMax",      "constant", "dtc",      "r1",       "r2",        "duty",
-    "deadTime",  "css",        "softStart", "cssSeries", "dividerTolerance", "language",
-    "separator", "pushPull",   "unknown"};
+constexpr std::string_view kNames[] = {"frequency",
+                                       "rt",
+                                       "ct",
+                                       "rtSeries",
+                                       "ctSeries",
+                                       "series",
+                                       "count",
+                                       "rtMin",
+                                       "ctMax",
+                                       "constant",
+                                       "dtc",
+                                       "r1",
+                                       "r2",
+                                       "duty",
+                                       "deadTime",
+                                       "css",
+                                       "softStart",
+                                       "cssSeries",
+                                       "dividerTolerance",
+                                       "language",
+                                       "separator",
+                                       "pushPull",
+                                       "unknown"};
 
 // A request of the fuzz's pairs (a name's number, then its value), and
 // whether the page's form allows it: each name once, none unknown, the
@@ -174,10 +191,11 @@ Built Build(fuzz::Fields& fields) {
         built.request += (built.request.empty() ? "" : "&") + Encoded(name) + "=" + Encoded(value);
         const bool repeated = built.values.contains(name);
         const bool own = name == "language" || name == "separator" || name == "pushPull";
-        const bool ownValid = name == "language"    ? value == "ru" || value == "en"
-                              : name == "separator" ? value.size() == 1 && value[0] > 0 &&
-                                                          static_cast<unsigned char>(value[0]) < 0x80
-                                                    : value == "1";
+        const bool ownValid =
+            name == "language" ? value == "ru" || value == "en"
+            : name == "separator"
+                ? value.size() == 1 && value[0] > 0 && static_cast<unsigned char>(value[0]) < 0x80
+                : value == "1";
         built.valid = built.valid && !repeated && name != "unknown" && (!own || ownValid);
         built.values.emplace(name, value);
     }
@@ -212,15 +230,15 @@ void Design(fuzz::Fields& fields) {
     const bool solveCt = text("rt").has_value();
     const Kind part = solveCt ? Kind::Capacitance : Kind::Resistance;
     const auto wanted = design::ParseNotation(*text("frequency"), Kind::Frequency, reading);
-    const auto other = design::ParseNotation(*text(solveCt ? "rt" : "ct"),
-                                             solveCt ? Kind::Resistance : Kind::Capacitance,
-                                             reading);
+    const auto other = design::ParseNotation(
+        *text(solveCt ? "rt" : "ct"), solveCt ? Kind::Resistance : Kind::Capacitance, reading);
     fuzz::Check(wanted && other, "an answer for what is no value");
-    const auto named = text(solveCt ? "ctSeries" : "rtSeries").value_or(
-        text("series").value_or(solveCt ? "E12" : "E24"));
+    const auto named = text(solveCt ? "ctSeries" : "rtSeries")
+                           .value_or(text("series").value_or(solveCt ? "E12" : "E24"));
     const auto series = design::ParseSeries(named);
     fuzz::Check(series.has_value(), "an answer for a series that is none");
-    const Decimal target = design::OscillatorFrequencyFor(wanted->value, text("pushPull").has_value());
+    const Decimal target =
+        design::OscillatorFrequencyFor(wanted->value, text("pushPull").has_value());
     const auto constant = design::Constant::OnePointOne;
     const design::PartSolution solution =
         solveCt ? design::SolveCt(target, other->value, *series, constant, {})

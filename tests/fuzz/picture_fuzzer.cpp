@@ -23,9 +23,9 @@ using fuzz::kSeries;
 using fuzz::Value;
 
 bool NumberLike(std::string_view name) {
-    for (const std::string_view n : {"x", "y", "x1", "y1", "x2", "y2", "cx", "cy", "r", "width",
-                                     "height", "data-rt-low", "data-rt-high", "data-f-low",
-                                     "data-f-high"}) {
+    for (const std::string_view n :
+         {"x", "y", "x1", "y1", "x2", "y2", "cx", "cy", "r", "width", "height", "data-rt-low",
+          "data-rt-high", "data-f-low", "data-f-high"}) {
         if (name == n) {
             return true;
         }
@@ -86,8 +86,8 @@ void CheckSvg(const std::string& svg) {
         }
         const std::size_t space = tag.find(' ');
         const std::string name(tag.substr(0, space));
-        fuzz::Check(!name.empty() && name.find_first_not_of("abcdefghijklmnopqrstuvwxyzP") ==
-                                          std::string::npos,
+        fuzz::Check(!name.empty() &&
+                        name.find_first_not_of("abcdefghijklmnopqrstuvwxyzP") == std::string::npos,
                     "a strange element");
         std::string_view rest = space == std::string_view::npos ? "" : tag.substr(space);
         while (!rest.empty()) {
@@ -141,7 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (!frequency) {
                     return 0;
                 }
-                picture = design::TimingDiagram(renderer, frequency->ToDouble(), conditions.pushPull);
+                picture =
+                    design::TimingDiagram(renderer, frequency->ToDouble(), conditions.pushPull);
                 break;
             }
             case 1: {
@@ -167,12 +168,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 }
                 const design::PartSolution solution =
                     solveRt ? design::SolveRt(*frequency, *given, series, conditions.constant, {})
-                            : design::SolveCt(*frequency, given->value, series,
-                                              conditions.constant, {});
+                            : design::SolveCt(*frequency, given->value, series, conditions.constant,
+                                              {});
                 picture = design::FrequencyChart(
                     renderer, design::PartAnswer{solveRt ? Kind::Resistance : Kind::Capacitance,
-                                                 given->value, series, *frequency, conditions,
-                                                 solution, {}});
+                                                 given->value,
+                                                 series,
+                                                 *frequency,
+                                                 conditions,
+                                                 solution,
+                                                 {}});
                 break;
             }
             default: {
@@ -182,8 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 design::PairSearch search;
                 search.count = count;
                 search.rtSeries = series;
-                const auto pairs =
-                    design::SolvePairs(*frequency, search, conditions.constant, {});
+                const auto pairs = design::SolvePairs(*frequency, search, conditions.constant, {});
                 picture = design::FrequencyChart(
                     renderer, design::PairsAnswer{*frequency, search, true, conditions, pairs, {}});
                 break;

@@ -107,10 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A smaller part gives a higher frequency.
     CheckCandidate(solution.below, true);
     CheckCandidate(solution.above, false);
-    fuzz::Check(
-        !design::Renderer(design::Style{})
-             .Value(exact, solveRt ? Kind::Resistance : Kind::Capacitance, 15)
-             .empty(),
-        "the exact value without a text");
+    fuzz::Check(!design::Renderer(design::Style{})
+                     .Value(exact, solveRt ? Kind::Resistance : Kind::Capacitance, 15)
+                     .empty(),
+                "the exact value without a text");
     return 0;
 }

@@ -392,7 +392,8 @@ private slots:
         const QString pasted(static_cast<qsizetype>(desktop::kLongestShown) + 1, '1');
         Paste(edit, pasted);
         const QString excerpt = edit->text();
-        QCOMPARE(excerpt, QString(static_cast<qsizetype>(desktop::kExcerptEnds), '1') + QChar(0x2026) +
+        QCOMPARE(excerpt, QString(static_cast<qsizetype>(desktop::kExcerptEnds), '1') +
+                              QChar(0x2026) +
                               QString(static_cast<qsizetype>(desktop::kExcerptEnds), '1'));
         QTest::keyClick(edit, static_cast<Qt::Key>(key));
         QCOMPARE(edit->wholeText(), left == "excerpt" ? pasted : left);

@@ -27,14 +27,14 @@ namespace web {
 //                   for the others
 //   badCall         the page called an export with arguments outside its
 //                   contract
-#define TL494_WEB_STATUSES(X) \
-    X(kOk, ok, 0)             \
-    X(kInvalidNumber, invalidNumber, 1) \
-    X(kDivisionByZero, divisionByZero, 2) \
-    X(kOverflow, overflow, 3) \
-    X(kNotNotation, notNotation, 4) \
+#define TL494_WEB_STATUSES(X)               \
+    X(kOk, ok, 0)                           \
+    X(kInvalidNumber, invalidNumber, 1)     \
+    X(kDivisionByZero, divisionByZero, 2)   \
+    X(kOverflow, overflow, 3)               \
+    X(kNotNotation, notNotation, 4)         \
     X(kCannotCalculate, cannotCalculate, 5) \
-    X(kFailed, failed, 6)     \
+    X(kFailed, failed, 6)                   \
     X(kBadCall, badCall, 64)
 
 #define TL494_WEB_STATUS_ENUMERATOR(name, script, value) name = value,

@@ -24,13 +24,14 @@ EMSCRIPTEN_KEEPALIVE int tl494_deadtime(const char* request, std::size_t size) {
     return web::AnswerRequest(
         std::string_view(request, size), "tl494_deadtime",
         [](const web::Request& asked, const design::Renderer& renderer) {
-            return web::Reply(renderer, design::AskDeadTime(asked.asked),
-                              [&](const design::DeadTimeAsked& answer) {
-                                  design::Json page = design::ToJson(design::PageOf(renderer, answer));
-                                  page.Set("picture", design::ToJson(design::TimingDiagram(
-                                                          renderer, answer.answer)));
-                                  return page;
-                              });
+            return web::Reply(
+                renderer, design::AskDeadTime(asked.asked),
+                [&](const design::DeadTimeAsked& answer) {
+                    design::Json page = design::ToJson(design::PageOf(renderer, answer));
+                    page.Set("picture",
+                             design::ToJson(design::TimingDiagram(renderer, answer.answer)));
+                    return page;
+                });
         });
 }
 

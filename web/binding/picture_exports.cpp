@@ -29,8 +29,8 @@ EMSCRIPTEN_KEEPALIVE int tl494_calculator_timing(const char* r, std::size_t rSiz
             return web::Answer(web::kBadCall, "tl494_calculator_timing: an argument out of range");
         }
         try {
-            calc::CalculateFromText(std::string_view(r, rSize), std::string_view(c, cSize),
-                                    *chosen, static_cast<char>(separator));
+            calc::CalculateFromText(std::string_view(r, rSize), std::string_view(c, cSize), *chosen,
+                                    static_cast<char>(separator));
         } catch (const calc::CalcError&) {
             return web::Answer(web::kCannotCalculate, "");
         }

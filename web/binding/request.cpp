@@ -97,9 +97,8 @@ std::optional<Request> ReadRequest(std::string_view text) {
             return std::nullopt;
         }
     }
-    request.asked.reading =
-        design::Reading{request.style.language == design::Language::Russian,
-                        request.style.separator};
+    request.asked.reading = design::Reading{request.style.language == design::Language::Russian,
+                                            request.style.separator};
     return request;
 }
 
