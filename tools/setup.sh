@@ -15,7 +15,7 @@ set -euo pipefail
 declare -A groups=(
     [build]="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libcli11-dev nlohmann-json3-dev dpkg-dev"
     [run]="fonts-liberation fonts-dejavu-core"
-    [test]="libgtest-dev googletest libmpfr-dev python3 librsvg2-bin xvfb xauth xdotool xclip x11-utils x11-apps openbox dbus at-spi2-core python3-pyatspi desktop-file-utils appstream lintian dpkg-dev binutils-mingw-w64-x86-64"
+    [test]="libgtest-dev googletest libmpfr-dev python3 clang-format-14 git librsvg2-bin xvfb xauth xdotool xclip x11-utils x11-apps openbox dbus at-spi2-core python3-pyatspi desktop-file-utils appstream lintian dpkg-dev binutils-mingw-w64-x86-64"
     [cross]="g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 wine32:i386 fonts-wine nsis clang-14 libclang-rt-14-dev"
     [arm64]="g++-aarch64-linux-gnu qemu-user qt6-base-dev:arm64"
     [bench]="libbenchmark-dev libxcb1-dev libxcb-damage0-dev xvfb xauth x11-utils dbus"

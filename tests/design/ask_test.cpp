@@ -75,33 +75,32 @@ TEST(Refusals, EachIsWordedForItsOwnReason) {
          "rt=4k7&ct=1234567890123456789012345678901234567890123456789012345678901234567", Field::Ct,
          true,
          "CT: '123456789012345678…012345678901234567' (67 characters) is longer than 64 characters",
-         "CT: «⁨1234567890123456789012345678901234567890123456789012345678901234567⁩» — "
+         "CT: «\u20681234567890123456789012345678901234567890123456789012345678901234567\u2069» — "
          "длиннее 64 символов."},
         {Why::NotValue, Ask::Freq, "rt=4k7&ct=10x", Field::Ct, true,
          "CT: '10x' is not a capacitance such as 10n, 10nF, 4n7, 2u2, 0.47u, 470p or 1e-9 "
          "(prefixes p n u µ m k K M G; unit F)",
-         "CT: «⁨10x⁩» — не значение ёмкости. Пишите как на схеме: 10n, 4n7, 0.1u, "
-         "470p."},
+         "CT: «\u206810x\u2069» — не значение ёмкости. Пишите как на схеме: 10n, 4n7, 0.1u, 470p."},
         {Why::NotSeries, Ask::Solve, "frequency=20k&rtSeries=E3", Field::RtSeries, true,
          "rtSeries: 'E3' is not one of E6, E12, E24, E48, E96 and E192",
-         "rtSeries: «⁨E3⁩» — не ряд; ряды: E6, E12, E24, E48, E96 и E192."},
+         "rtSeries: «\u2068E3\u2069» — не ряд; ряды: E6, E12, E24, E48, E96 и E192."},
         {Why::NotTolerance, Ask::Freq, "rt=4k7&ct=10n&rtTolerance=100", Field::RtTolerance, true,
          "rtTolerance: '100' is not a tolerance in percent below 100, such as 1%, 5% or 0.5",
-         "rtTolerance: «⁨100⁩» — не допуск в процентах меньше 100. Пишите, например, 1%, 5% "
-         "или 0,5."},
+         "rtTolerance: «\u2068100\u2069» — не допуск в процентах меньше 100. Пишите, например, 1%, "
+         "5% или 0,5."},
         {Why::NotSigmas, Ask::Freq, "rt=4k7&ct=10n&icSpread=10", Field::IcSpread, true,
          "icSpread: '10' is not a number of standard deviations from 0 to 9, such as 3",
-         "icSpread: «⁨10⁩» — не число стандартных отклонений от 0 до 9. Пишите, например, "
-         "3."},
+         "icSpread: «\u206810\u2069» — не число стандартных отклонений от 0 до 9. Пишите, "
+         "например, 3."},
         {Why::NotCount, Ask::Solve, "frequency=20k&count=0", Field::Count, true,
          "count: '0' is not a whole number from 1 to 100",
-         "count: «⁨0⁩» — не целое число от 1 до 100."},
+         "count: «\u20680\u2069» — не целое число от 1 до 100."},
         {Why::NotConstant, Ask::Freq, "rt=4k7&ct=10n&constant=1.2", Field::Constant, true,
-         "constant: '1.2' is not 1.1 or 1.0", "constant: «⁨1.2⁩» — ни 1.1, ни 1.0."},
+         "constant: '1.2' is not 1.1 or 1.0", "constant: «\u20681.2\u2069» — ни 1.1, ни 1.0."},
         {Why::NotDuty, Ask::Deadtime, "duty=101", Field::Duty, true,
          "Max duty: '101' is not a duty in percent from 0 to 100, such as 45% or 45",
-         "Коэффициент заполнения: «⁨101⁩» — не проценты от 0 до 100. Пишите, например, 45 или "
-         "45%."},
+         "Коэффициент заполнения: «\u2068101\u2069» — не проценты от 0 до 100. Пишите, например, "
+         "45 или 45%."},
         {Why::Missing, Ask::Freq, "rt=4k7", Field::Rt, true,
          "freq needs RT and CT, the timing resistor and capacitor", "RT: введите значение."},
         {Why::Missing, Ask::Solve, "rtSeries=E24", Field::Frequency, true,
