@@ -205,25 +205,52 @@ std::string RampPoints(double height, double top) {
     return points;
 }
 
-Picture TimingOf(const Renderer& given, const DeadTimeAnswer& answer) {
+// The diagram's figures: the ramp's heights and the level in volts, the
+// scale's top, and the dead time's fractions, typical and at the limit.
+struct TimingFigures {
+    double typicalRamp;
+    double limitRamp;
+    Ratio level;  // DTC plus the comparator's offset
+    double levelVolts;
+    double top;
+    double dead;
+    double deadLimit;
+    double lastLow;  // the last output row's low line
+};
+
+TimingFigures FiguresOf(const DeadTimeAnswer& answer) {
     using namespace timing;
-    const Renderer r = InUnicode(given);
-    const DeadTimeWords& dw = DeadTimeWordsOf(r.style().language);
-    const PictureWords& pw = PictureWordsOf(r.style().language);
-    const double typicalRamp = datasheet::RampTypical().ToDouble();
-    const double limitRamp = datasheet::RampLimit().ToDouble();
-    const Ratio level{answer.dtc.numerator + datasheet::DtcOffset() * answer.dtc.denominator,
-                      answer.dtc.denominator};
+    TimingFigures figures{};
+    figures.typicalRamp = datasheet::RampTypical().ToDouble();
+    figures.limitRamp = datasheet::RampLimit().ToDouble();
+    figures.level = Ratio{answer.dtc.numerator + datasheet::DtcOffset() * answer.dtc.denominator,
+                          answer.dtc.denominator};
     // A level far above the ramp (no output either way) is drawn at twice
     // the ramp's height, so that the ramp keeps a height to be seen.
-    const double levelVolts = std::min(Value(level), 2 * limitRamp);
-    const double top = std::max(limitRamp, levelVolts);
-    const double dead = Value(answer.typical.deadTime);
-    const double deadLimit = Value(answer.limit.deadTime);
+    figures.levelVolts = std::min(Value(figures.level), 2 * figures.limitRamp);
+    figures.top = std::max(figures.limitRamp, figures.levelVolts);
+    figures.dead = Value(answer.typical.deadTime);
+    figures.deadLimit = Value(answer.limit.deadTime);
+    const double rows = answer.pushPull ? 2 : 1;
+    figures.lastLow = kRowLow + (rows - 1) * kRowStep;
+    return figures;
+}
+
+// The diagram's words, with the times where the frequency is known.
+struct TimingText {
+    std::string title;
+    std::string said;
+    std::string deadLabel;
+    std::string onLabel;
+    std::string periodLabel;
+    std::string outputPeriod;  // each output's period in push-pull, if known
+};
+
+TimingText TextOf(const Renderer& r, const DeadTimeAnswer& answer) {
+    const DeadTimeWords& dw = DeadTimeWordsOf(r.style().language);
+    const PictureWords& pw = PictureWordsOf(r.style().language);
     const Ratio onFraction{answer.typical.deadTime.denominator - answer.typical.deadTime.numerator,
                            answer.typical.deadTime.denominator};
-
-    // The words, with the times where the frequency is known.
     const std::string mode(answer.pushPull ? dw.pushPullMode : dw.single);
     const std::string dtc = r.Value(answer.dtc, Kind::Voltage, 4);
     const std::string deadShare = r.Share(answer.typical.deadTime);
@@ -233,79 +260,88 @@ Picture TimingOf(const Renderer& given, const DeadTimeAnswer& answer) {
         Fill(pw.picRampHeight, {{"typical", r.Value(datasheet::RampTypical(), Kind::Voltage)},
                                 {"limit", r.Value(datasheet::RampLimit(), Kind::Voltage)}});
     const std::string outputs(answer.pushPull ? pw.picTurns : pw.picTogether);
-    std::string deadLabel, onLabel, periodLabel, said, outputPeriod;
-    if (answer.oscillator) {
-        const double f = *answer.oscillator;
-        const std::string deadTime = r.Value(SecondsOf(answer.typical.deadTime, f), Kind::Time, 3);
-        const std::string onTime = r.Value(SecondsOf(onFraction, f), Kind::Time, 3);
-        const std::string period = r.Value(Period(f), Kind::Time, 4);
-        deadLabel = Fill(pw.picDeadTime, {{"time", deadTime}, {"percent", deadShare}});
-        onLabel = Fill(pw.picOnTime, {{"time", onTime}, {"percent", onShare}});
-        periodLabel = Fill(pw.picPeriod, {{"period", period}});
-        outputPeriod =
-            Fill(pw.picOutputPeriod,
-                 {{"period",
-                   r.Value(SecondsOf(Ratio{Decimal("2", 0), Decimal("1", 0)}, f), Kind::Time, 4)}});
-        said = Fill(pw.picTimingSaid, {{"dtc", dtc},
-                                       {"mode", mode},
-                                       {"ramp", ramp},
-                                       {"period", period},
-                                       {"dead", deadTime},
-                                       {"deadPercent", deadShare},
-                                       {"deadLimit", deadLimitShare},
-                                       {"on", onTime},
-                                       {"onPercent", onShare},
-                                       {"outputs", outputs}});
-    } else {
-        deadLabel = Fill(pw.picDeadTimeShare, {{"percent", deadShare}});
-        onLabel = Fill(pw.picOnTimeShare, {{"percent", onShare}});
-        periodLabel = std::string(pw.picPeriodShare);
-        said = Fill(pw.picTimingSaidShares, {{"dtc", dtc},
-                                             {"mode", mode},
-                                             {"ramp", ramp},
-                                             {"deadPercent", deadShare},
-                                             {"deadLimit", deadLimitShare},
-                                             {"onPercent", onShare},
-                                             {"outputs", outputs}});
+    TimingText text;
+    text.title = Fill(pw.picTimingTitle, {{"dtc", dtc}, {"mode", mode}});
+    if (!answer.oscillator) {
+        text.deadLabel = Fill(pw.picDeadTimeShare, {{"percent", deadShare}});
+        text.onLabel = Fill(pw.picOnTimeShare, {{"percent", onShare}});
+        text.periodLabel = std::string(pw.picPeriodShare);
+        text.said = Fill(pw.picTimingSaidShares, {{"dtc", dtc},
+                                                  {"mode", mode},
+                                                  {"ramp", ramp},
+                                                  {"deadPercent", deadShare},
+                                                  {"deadLimit", deadLimitShare},
+                                                  {"onPercent", onShare},
+                                                  {"outputs", outputs}});
+        return text;
     }
-    const std::string title = Fill(pw.picTimingTitle, {{"dtc", dtc}, {"mode", mode}});
+    const double f = *answer.oscillator;
+    const std::string deadTime = r.Value(SecondsOf(answer.typical.deadTime, f), Kind::Time, 3);
+    const std::string onTime = r.Value(SecondsOf(onFraction, f), Kind::Time, 3);
+    const std::string period = r.Value(Period(f), Kind::Time, 4);
+    text.deadLabel = Fill(pw.picDeadTime, {{"time", deadTime}, {"percent", deadShare}});
+    text.onLabel = Fill(pw.picOnTime, {{"time", onTime}, {"percent", onShare}});
+    text.periodLabel = Fill(pw.picPeriod, {{"period", period}});
+    text.outputPeriod =
+        Fill(pw.picOutputPeriod,
+             {{"period",
+               r.Value(SecondsOf(Ratio{Decimal("2", 0), Decimal("1", 0)}, f), Kind::Time, 4)}});
+    text.said = Fill(pw.picTimingSaid, {{"dtc", dtc},
+                                        {"mode", mode},
+                                        {"ramp", ramp},
+                                        {"period", period},
+                                        {"dead", deadTime},
+                                        {"deadPercent", deadShare},
+                                        {"deadLimit", deadLimitShare},
+                                        {"on", onTime},
+                                        {"onPercent", onShare},
+                                        {"outputs", outputs}});
+    return text;
+}
 
-    const double rows = answer.pushPull ? 2 : 1;
-    const double lastLow = kRowLow + (rows - 1) * kRowStep;
-    const double height = answer.pushPull ? lastLow + 48 : lastLow + 18;
-    Svg svg("timing", height, title, said);
-    svg.Text(8, 18, title, "title", "start");
+// The title, the level's value and the legend of the dashed edges.
+void DrawHeading(Svg& svg, const Renderer& r, const PictureWords& pw, const TimingText& text,
+                 const TimingFigures& figures) {
+    using namespace timing;
+    svg.Text(8, 18, text.title, "title", "start");
     svg.Text(kLeft, 36,
              Fill(pw.picLevel, {{"offset", r.Number(datasheet::DtcOffset())},
-                                {"value", r.Value(level, Kind::Voltage, 4)}}),
+                                {"value", r.Value(figures.level, Kind::Voltage, 4)}}),
              "level-label", "start", ink::kLevel);
     svg.Text(kRight, 36, pw.picLimitEdge, "legend", "end", ink::kFaint);
+}
 
-    // The ramp and the level.
+// The ramp, typical and at the limit, and the level, over the periods' grid.
+void DrawRampAndLevel(Svg& svg, const PictureWords& pw, const TimingFigures& figures) {
+    using namespace timing;
     const auto y = [&](double volts) {
-        return kRampBottom - volts / top * (kRampBottom - kRampTop);
+        return kRampBottom - volts / figures.top * (kRampBottom - kRampTop);
     };
     svg.Text(8, (kRampTop + kRampBottom) / 2 + 4, pw.picRamp, "row-name");
     svg.Line("time-axis", kLeft, kRampBottom, kRight, kRampBottom, ink::kGrid);
     for (int k = 1; k < 3; ++k) {
         const double x = kLeft + k * kPeriod;
-        svg.Line("grid", x, kRampTop - 6, x, lastLow, ink::kGrid, {{"stroke-dasharray", "2 3"}});
+        svg.Line("grid", x, kRampTop - 6, x, figures.lastLow, ink::kGrid,
+                 {{"stroke-dasharray", "2 3"}});
     }
     svg.Element("polyline", {{"class", "ramp-limit"},
-                             {"points", RampPoints(limitRamp, top)},
+                             {"points", RampPoints(figures.limitRamp, figures.top)},
                              {"fill", "none"},
                              {"stroke", std::string(ink::kRamp)},
                              {"stroke-dasharray", Dash(true)}});
     svg.Element("polyline", {{"class", "ramp"},
-                             {"points", RampPoints(typicalRamp, top)},
+                             {"points", RampPoints(figures.typicalRamp, figures.top)},
                              {"fill", "none"},
                              {"stroke", std::string(ink::kRamp)},
                              {"stroke-width", "2"}});
-    svg.Line("level", kLeft, y(levelVolts), kRight, y(levelVolts), ink::kLevel,
+    svg.Line("level", kLeft, y(figures.levelVolts), kRight, y(figures.levelVolts), ink::kLevel,
              {{"stroke-width", "1.5"}});
+}
 
-    // The brackets: the dead time in the first period, the on time in the
-    // second, the period in the third.
+// The brackets: the dead time in the first period, the on time in the
+// second, the period in the third.
+void DrawBrackets(Svg& svg, const TimingText& text, double dead) {
+    using namespace timing;
     const auto bracket = [&](std::string_view cls, double x1, double x2) {
         svg.Element("path", {{"class", "bracket " + std::string(cls)},
                              {"d", Bracket(x1, x2, kBrackets)},
@@ -313,20 +349,23 @@ Picture TimingOf(const Renderer& given, const DeadTimeAnswer& answer) {
                              {"stroke", std::string(ink::kText)}});
     };
     bracket("dead-time", kLeft, kLeft + dead * kPeriod);
-    svg.Text(kLeft, kBrackets + 14, deadLabel, "label");
+    svg.Text(kLeft, kBrackets + 14, text.deadLabel, "label");
     bracket("on-time", kLeft + kPeriod + dead * kPeriod, kLeft + 2 * kPeriod);
-    svg.Text(kLeft + 2 * kPeriod - 4, kBrackets + 14, onLabel, "label", "end");
+    svg.Text(kLeft + 2 * kPeriod - 4, kBrackets + 14, text.onLabel, "label", "end");
     bracket("period", kLeft + 2 * kPeriod, kRight);
-    svg.Text(kLeft + 2.5 * kPeriod, kBrackets + 14, periodLabel, "label", "middle");
+    svg.Text(kLeft + 2.5 * kPeriod, kBrackets + 14, text.periodLabel, "label", "middle");
+}
 
-    // The outputs: together, or taking turns; the limit's edges dashed.
+// The outputs: together, or taking turns; the limit's edges dashed.
+void DrawOutputs(Svg& svg, const PictureWords& pw, bool pushPull, const TimingFigures& figures) {
+    using namespace timing;
     struct Row {
         std::string_view name;
         std::string cls;
         std::vector<int> on;
     };
     std::vector<Row> outputRows;
-    if (answer.pushPull) {
+    if (pushPull) {
         outputRows = {{pw.picOutput1, "q1", {0, 2}}, {pw.picOutput2, "q2", {1}}};
     } else {
         outputRows = {{pw.picOutputsBoth, "q", {0, 1, 2}}};
@@ -339,8 +378,8 @@ Picture TimingOf(const Renderer& given, const DeadTimeAnswer& answer) {
         svg.Text(8, (high + low) / 2 + 4, row.name, "row-name");
         for (const int k : row.on) {
             const double start = kLeft + k * kPeriod;
-            const double edge = start + deadLimit * kPeriod;
-            const double typicalEdge = start + dead * kPeriod;
+            const double edge = start + figures.deadLimit * kPeriod;
+            const double typicalEdge = start + figures.dead * kPeriod;
             if (edge < typicalEdge) {
                 svg.Element(
                     "path",
@@ -353,20 +392,39 @@ Picture TimingOf(const Renderer& given, const DeadTimeAnswer& answer) {
             }
         }
         svg.Element("polyline", {{"class", "output " + row.cls},
-                                 {"points", OutputPoints(row.on, dead, high, low)},
+                                 {"points", OutputPoints(row.on, figures.dead, high, low)},
                                  {"fill", "none"},
                                  {"stroke", std::string(ink::kOutput)},
                                  {"stroke-width", "2"}});
     }
-    if (answer.pushPull && !outputPeriod.empty()) {
-        const double at = lastLow + 20;
-        svg.Element("path", {{"class", "bracket output-period"},
-                             {"d", Bracket(kLeft, kLeft + 2 * kPeriod, at)},
-                             {"fill", "none"},
-                             {"stroke", std::string(ink::kText)}});
-        svg.Text(kLeft + kPeriod, at + 14, outputPeriod, "label", "middle");
+}
+
+// Each output's period under the rows, in push-pull with the frequency.
+void DrawOutputPeriod(Svg& svg, const TimingText& text, double lastLow) {
+    using namespace timing;
+    const double at = lastLow + 20;
+    svg.Element("path", {{"class", "bracket output-period"},
+                         {"d", Bracket(kLeft, kLeft + 2 * kPeriod, at)},
+                         {"fill", "none"},
+                         {"stroke", std::string(ink::kText)}});
+    svg.Text(kLeft + kPeriod, at + 14, text.outputPeriod, "label", "middle");
+}
+
+Picture TimingOf(const Renderer& given, const DeadTimeAnswer& answer) {
+    const Renderer r = InUnicode(given);
+    const PictureWords& pw = PictureWordsOf(r.style().language);
+    const TimingFigures figures = FiguresOf(answer);
+    const TimingText text = TextOf(r, answer);
+    const double height = figures.lastLow + (answer.pushPull ? 48 : 18);
+    Svg svg("timing", height, text.title, text.said);
+    DrawHeading(svg, r, pw, text, figures);
+    DrawRampAndLevel(svg, pw, figures);
+    DrawBrackets(svg, text, figures.dead);
+    DrawOutputs(svg, pw, answer.pushPull, figures);
+    if (answer.pushPull && !text.outputPeriod.empty()) {
+        DrawOutputPeriod(svg, text, figures.lastLow);
     }
-    return {svg.Done(), said};
+    return {svg.Done(), text.said};
 }
 
 // ---------------------------------------------------------------------------
