@@ -479,20 +479,37 @@ double Log(double value) {
 }
 double Log(const Decimal& value) { return Log(value.ToDouble()); }
 
-Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& conditions,
-              std::vector<Decimal> named, const std::vector<Mark>& marks,
-              const std::vector<std::string>& markTexts) {
-    using namespace chart;
-    const Renderer r = InUnicode(given);
-    const PictureWords& pw = PictureWordsOf(r.style().language);
-    const Range rts = *RecommendedRange(Kind::Resistance);
-    const Range cts = *RecommendedRange(Kind::Capacitance);
-    const Range band = *RecommendedRange(Kind::Frequency);
-    const double k = Log(ConstantValue(conditions.constant));
-    const double rtLow = Log(rts.low);
-    const double rtHigh = Log(rts.high);
+// The chart's scales: RT's recommended range across, the frequency's whole
+// decades up, and where a value lands.
+struct ChartAxes {
+    Range rts;
+    Range band;
+    double k;  // log10 of the formula's numerator
+    double rtLow, rtHigh;
+    double target;  // log10 of the frequency asked
+    int decLow, decHigh;
 
-    // The decade values of CT in its range, then the answer's own.
+    double X(double logRt) const {
+        using namespace chart;
+        return kLeft + (logRt - rtLow) / (rtHigh - rtLow) * (kRight - kLeft);
+    }
+    double Y(double logF) const {
+        using namespace chart;
+        return kBottom - (logF - decLow) / (decHigh - decLow) * (kBottom - kTop);
+    }
+    bool Inside(double px, double py) const {
+        using namespace chart;
+        return px >= kLeft - 0.05 && px <= kRight + 0.05 && py >= kTop - 0.05 &&
+               py <= kBottom + 0.05;
+    }
+    // The top and bottom of the recommended band, inside the plot.
+    double BandTop() const { return std::max(Y(Log(band.high)), chart::kTop); }
+    double BandBottom() const { return std::min(Y(Log(band.low)), chart::kBottom); }
+};
+
+// The decade values of CT in its recommended range.
+std::vector<Decimal> CtDecades() {
+    const Range cts = *RecommendedRange(Kind::Capacitance);
     std::vector<Decimal> decades;
     for (int power = -15; power <= 0; ++power) {
         const Decimal value("1", power);
@@ -500,55 +517,72 @@ Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& condi
             decades.push_back(value);
         }
     }
+    return decades;
+}
+
+// The answer's own values of CT, each once, ascending.
+std::vector<Decimal> SortedOnce(std::vector<Decimal> named) {
     std::sort(named.begin(), named.end(), [](const Decimal& a, const Decimal& b) { return a < b; });
     named.erase(std::unique(named.begin(), named.end(),
                             [](const Decimal& a, const Decimal& b) { return a == b; }),
                 named.end());
+    return named;
+}
 
-    // The frequency axis: whole decades around every line, the band and the
-    // target, at most kMostDecades of them around the target.
-    const double target = Log(oscillator);
-    double low = std::min(target, Log(band.low));
-    double high = std::max(target, Log(band.high));
-    const auto reach = [&](const Decimal& ct) {
-        low = std::min(low, k - rtHigh - Log(ct));
-        high = std::max(high, k - rtLow - Log(ct));
-    };
-    for (const Decimal& ct : decades) {
-        reach(ct);
+// The frequency axis: whole decades around every line, the band and the
+// target, at most kMostDecades of them around the target.
+ChartAxes AxesOf(const Decimal& oscillator, Constant constant, const std::vector<Decimal>& decades,
+                 const std::vector<Decimal>& named) {
+    using namespace chart;
+    ChartAxes axes{};
+    axes.rts = *RecommendedRange(Kind::Resistance);
+    axes.band = *RecommendedRange(Kind::Frequency);
+    axes.k = Log(ConstantValue(constant));
+    axes.rtLow = Log(axes.rts.low);
+    axes.rtHigh = Log(axes.rts.high);
+    axes.target = Log(oscillator);
+    double low = std::min(axes.target, Log(axes.band.low));
+    double high = std::max(axes.target, Log(axes.band.high));
+    for (const auto* list : {&decades, &named}) {
+        for (const Decimal& ct : *list) {
+            low = std::min(low, axes.k - axes.rtHigh - Log(ct));
+            high = std::max(high, axes.k - axes.rtLow - Log(ct));
+        }
     }
-    for (const Decimal& ct : named) {
-        reach(ct);
+    axes.decLow = static_cast<int>(std::floor(low + 1e-9));
+    axes.decHigh = static_cast<int>(std::ceil(high - 1e-9));
+    if (axes.decHigh - axes.decLow > kMostDecades) {
+        axes.decLow = static_cast<int>(std::floor(axes.target)) - kMostDecades / 2;
+        axes.decHigh = axes.decLow + kMostDecades;
     }
-    int decLow = static_cast<int>(std::floor(low + 1e-9));
-    int decHigh = static_cast<int>(std::ceil(high - 1e-9));
-    if (decHigh - decLow > kMostDecades) {
-        decLow = static_cast<int>(std::floor(target)) - kMostDecades / 2;
-        decHigh = decLow + kMostDecades;
+    if (axes.decHigh == axes.decLow) {
+        ++axes.decHigh;
     }
-    if (decHigh == decLow) {
-        ++decHigh;
-    }
-    const auto x = [&](double logRt) {
-        return kLeft + (logRt - rtLow) / (rtHigh - rtLow) * (kRight - kLeft);
-    };
-    const auto y = [&](double logF) {
-        return kBottom - (logF - decLow) / (decHigh - decLow) * (kBottom - kTop);
-    };
-    const auto inside = [&](double px, double py) {
-        return px >= kLeft - 0.05 && px <= kRight + 0.05 && py >= kTop - 0.05 &&
-               py <= kBottom + 0.05;
-    };
+    return axes;
+}
 
-    // The words.
+// The chart's words: its title, the label of the frequency asked, and what
+// it shows, said.
+struct ChartText {
+    std::string title;
+    std::string target;
+    std::string said;
+};
+
+ChartText ChartTextOf(const Renderer& r, const Decimal& oscillator, const Conditions& conditions,
+                      const std::vector<Decimal>& decades, const std::vector<Decimal>& named,
+                      const std::vector<std::string>& markTexts) {
+    const PictureWords& pw = PictureWordsOf(r.style().language);
+    const Range rts = *RecommendedRange(Kind::Resistance);
+    const Range band = *RecommendedRange(Kind::Frequency);
+    ChartText text;
     const std::string constant = r.Localised(std::string(ConstantText(conditions.constant)));
-    const std::string title = Fill(pw.picChartTitle, {{"constant", constant}});
-    const std::string targetText =
-        conditions.pushPull
-            ? Fill(pw.picTargetPushPull,
-                   {{"value", r.Value(oscillator, Kind::Frequency)},
-                    {"output", r.Value(OutputFrequency(oscillator), Kind::Frequency)}})
-            : Fill(pw.picTarget, {{"value", r.Value(oscillator, Kind::Frequency)}});
+    text.title = Fill(pw.picChartTitle, {{"constant", constant}});
+    text.target = conditions.pushPull
+                      ? Fill(pw.picTargetPushPull,
+                             {{"value", r.Value(oscillator, Kind::Frequency)},
+                              {"output", r.Value(OutputFrequency(oscillator), Kind::Frequency)}})
+                      : Fill(pw.picTarget, {{"value", r.Value(oscillator, Kind::Frequency)}});
     // Each CT said once: a decade the answer names is drawn twice, its own
     // line over the decade's.
     std::string ctList;
@@ -561,24 +595,25 @@ Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& condi
         }
     }
     std::string marksSaid;
-    for (const std::string& text : markTexts) {
-        marksSaid += (marksSaid.empty() ? "" : "; ") + text;
+    for (const std::string& mark : markTexts) {
+        marksSaid += (marksSaid.empty() ? "" : "; ") + mark;
     }
     if (marksSaid.empty()) {
         marksSaid = std::string(pw.picNoMarks);
     }
-    const std::string said =
-        Fill(pw.picChartSaid, {{"low", r.Value(rts.low, Kind::Resistance)},
-                               {"high", r.Value(rts.high, Kind::Resistance)},
-                               {"cts", ctList},
-                               {"bandLow", r.Value(band.low, Kind::Frequency)},
-                               {"bandHigh", r.Value(band.high, Kind::Frequency)},
-                               {"target", targetText},
-                               {"marks", marksSaid}});
+    text.said = Fill(pw.picChartSaid, {{"low", r.Value(rts.low, Kind::Resistance)},
+                                       {"high", r.Value(rts.high, Kind::Resistance)},
+                                       {"cts", ctList},
+                                       {"bandLow", r.Value(band.low, Kind::Frequency)},
+                                       {"bandHigh", r.Value(band.high, Kind::Frequency)},
+                                       {"target", text.target},
+                                       {"marks", marksSaid}});
+    return text;
+}
 
-    const double height = kLegend + static_cast<double>(markTexts.size()) * kLegendStep;
-    Svg svg("chart", height, title, said);
-    svg.Text(8, 18, title, "title");
+// The plot's frame, with its scales' ends as data, and its clip.
+void DrawFrame(Svg& svg, const ChartAxes& axes) {
+    using namespace chart;
     svg.Raw("<clipPath id=\"tl494-chart-plot\"><rect x=\"" + N(kLeft) + "\" y=\"" + N(kTop) +
             "\" width=\"" + N(kRight - kLeft) + "\" height=\"" + N(kBottom - kTop) +
             "\"/></clipPath>\n");
@@ -589,14 +624,20 @@ Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& condi
                          {"height", N(kBottom - kTop)},
                          {"fill", "none"},
                          {"stroke", std::string(ink::kGrid)},
-                         {"data-rt-low", Positional(rts.low)},
-                         {"data-rt-high", Positional(rts.high)},
-                         {"data-f-low", Positional(Decimal("1", decLow))},
-                         {"data-f-high", Positional(Decimal("1", decHigh))}});
+                         {"data-rt-low", Positional(axes.rts.low)},
+                         {"data-rt-high", Positional(axes.rts.high)},
+                         {"data-f-low", Positional(Decimal("1", axes.decLow))},
+                         {"data-f-high", Positional(Decimal("1", axes.decHigh))}});
+}
+
+// Inside the plot: the band, the grid of decades, the lines of CT and the
+// frequency asked.
+void DrawPlot(Svg& svg, const ChartAxes& axes, const std::vector<Decimal>& decades,
+              const std::vector<Decimal>& named) {
+    using namespace chart;
     svg.Raw("<g clip-path=\"url(#tl494-chart-plot)\">\n");
-    // The band, and the grid of decades.
-    const double bandTop = std::max(y(Log(band.high)), kTop);
-    const double bandBottom = std::min(y(Log(band.low)), kBottom);
+    const double bandTop = axes.BandTop();
+    const double bandBottom = axes.BandBottom();
     if (bandBottom > bandTop) {
         svg.Element("rect", {{"class", "band"},
                              {"x", N(kLeft)},
@@ -605,21 +646,20 @@ Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& condi
                              {"height", N(bandBottom - bandTop)},
                              {"fill", std::string(ink::kBand)}});
     }
-    const int step = decHigh - decLow > 8 ? 2 : 1;
-    for (int d = decLow + 1; d < decHigh; ++d) {
-        svg.Line("grid", kLeft, y(d), kRight, y(d), ink::kGrid);
+    for (int d = axes.decLow + 1; d < axes.decHigh; ++d) {
+        svg.Line("grid", kLeft, axes.Y(d), kRight, axes.Y(d), ink::kGrid);
     }
     for (int power = 3; power <= 6; ++power) {
-        const double at = x(power);
+        const double at = axes.X(power);
         if (at > kLeft && at < kRight) {
             svg.Line("grid", at, kTop, at, kBottom, ink::kGrid);
         }
     }
-    // The lines of CT.
     const auto ctLine = [&](const Decimal& ct, bool isNamed) {
         const double logCt = Log(ct);
-        svg.Line(isNamed ? "ct-line ct-named" : "ct-line", x(rtLow), y(k - rtLow - logCt),
-                 x(rtHigh), y(k - rtHigh - logCt), isNamed ? ink::kNamed : ink::kLine,
+        svg.Line(isNamed ? "ct-line ct-named" : "ct-line", axes.X(axes.rtLow),
+                 axes.Y(axes.k - axes.rtLow - logCt), axes.X(axes.rtHigh),
+                 axes.Y(axes.k - axes.rtHigh - logCt), isNamed ? ink::kNamed : ink::kLine,
                  {{"stroke-width", isNamed ? "1.5" : "1"}});
     };
     for (const Decimal& ct : decades) {
@@ -628,36 +668,46 @@ Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& condi
     for (const Decimal& ct : named) {
         ctLine(ct, true);
     }
-    // The frequency asked.
-    svg.Line("target", kLeft, y(target), kRight, y(target), ink::kLevel,
+    svg.Line("target", kLeft, axes.Y(axes.target), kRight, axes.Y(axes.target), ink::kLevel,
              {{"stroke-dasharray", Dash(true)}});
     svg.Raw("</g>\n");
-    // The axes' labels: the decades of f, the ends and decades of RT, each
-    // decade line of CT at its right end.
-    for (int d = decLow; d <= decHigh; d += step) {
-        svg.Text(kLeft - 4, y(d) + 4, r.Value(Decimal("1", d), Kind::Frequency, 3), "axis-label",
-                 "end", ink::kFaint);
+}
+
+// The axes' labels: the decades of f, the ends and decades of RT, each
+// decade line of CT at its right end.
+void DrawAxisLabels(Svg& svg, const Renderer& r, const PictureWords& pw, const ChartAxes& axes,
+                    const std::vector<Decimal>& decades) {
+    using namespace chart;
+    const int step = axes.decHigh - axes.decLow > 8 ? 2 : 1;
+    for (int d = axes.decLow; d <= axes.decHigh; d += step) {
+        svg.Text(kLeft - 4, axes.Y(d) + 4, r.Value(Decimal("1", d), Kind::Frequency, 3),
+                 "axis-label", "end", ink::kFaint);
     }
     svg.Text(kLeft - 4, kTop - 10, pw.picFAxis, "axis-name", "end");
-    for (const Decimal& rt : {rts.low, Decimal("1", 4), Decimal("1", 5), rts.high}) {
-        svg.Text(x(Log(rt)), kBottom + 14, r.Value(rt, Kind::Resistance, 3), "axis-label", "middle",
-                 ink::kFaint);
+    for (const Decimal& rt : {axes.rts.low, Decimal("1", 4), Decimal("1", 5), axes.rts.high}) {
+        svg.Text(axes.X(Log(rt)), kBottom + 14, r.Value(rt, Kind::Resistance, 3), "axis-label",
+                 "middle", ink::kFaint);
     }
     svg.Text(kRight, kBottom + 28, pw.picRtAxis, "axis-name", "end");
     for (const Decimal& ct : decades) {
-        const double at = y(k - rtHigh - Log(ct));
+        const double at = axes.Y(axes.k - axes.rtHigh - Log(ct));
         if (at >= kTop && at <= kBottom) {
             svg.Text(kRight + 4, at + 4, r.Value(ct, Kind::Capacitance, 3), "ct-label", "start",
                      ink::kFaint);
         }
     }
-    // The marks, numbered, the exact value's ring drawn last, over its
-    // neighbours; each number above its mark, moved right past the numbers
-    // already placed (a leader line back to the mark when it moved), then
-    // the list.
-    struct Placed {
-        double x, y;
-    };
+}
+
+// Where a mark's number stands.
+struct Placed {
+    double x, y;
+};
+
+// The marks, numbered, the exact value's ring drawn last, over its
+// neighbours; each number above its mark, moved right past the numbers
+// already placed (a leader line back to the mark when it moved). Returns
+// where the numbers stand.
+std::vector<Placed> DrawMarks(Svg& svg, const ChartAxes& axes, const std::vector<Mark>& marks) {
     std::vector<Placed> numbers;
     std::vector<std::size_t> order;
     for (std::size_t i = 0; i < marks.size(); ++i) {
@@ -668,9 +718,9 @@ Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& condi
     std::string rings, labels;
     for (const std::size_t i : order) {
         const Mark& mark = marks[i];
-        const double px = x(Log(mark.rt));
-        const double py = y(Log(mark.frequency));
-        if (!inside(px, py)) {
+        const double px = axes.X(Log(mark.rt));
+        const double py = axes.Y(Log(mark.frequency));
+        if (!axes.Inside(px, py)) {
             continue;
         }
         double lx = px;
@@ -708,55 +758,90 @@ Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& condi
     }
     svg.Raw(rings);
     svg.Raw(labels);
-    // The labels of the band and of the frequency asked, over the lines
-    // (their rim of paper clears them) and clear of the marks and their
-    // numbers: the target's at the right end above its line, else at the
-    // left end, else below it at either end.
+    return numbers;
+}
+
+// The labels of the band and of the frequency asked, over the lines (their
+// rim of paper clears them) and clear of the marks and their numbers: the
+// target's at the right end above its line, else at the left end, else
+// below it at either end.
+void DrawBandAndTargetLabels(Svg& svg, const PictureWords& pw, const ChartAxes& axes,
+                             const std::vector<Placed>& numbers, const std::vector<Mark>& marks,
+                             const std::string& targetText) {
+    using namespace chart;
     std::vector<Box> taken;
     for (const Placed& number : numbers) {
         taken.push_back(TextBox(number.x - 4, number.y, 8));
     }
     for (const Mark& mark : marks) {
-        const double px = x(Log(mark.rt));
-        const double py = y(Log(mark.frequency));
-        if (inside(px, py)) {
+        const double px = axes.X(Log(mark.rt));
+        const double py = axes.Y(Log(mark.frequency));
+        if (axes.Inside(px, py)) {
             taken.push_back({px - 6, py - 6, px + 6, py + 6});
         }
     }
-    if (bandBottom > bandTop) {
+    const double bandTop = axes.BandTop();
+    if (axes.BandBottom() > bandTop) {
         const Box box = TextBox(kLeft + 4, bandTop + 12, TextWidth(pw.picBand));
         taken.push_back(box);
         svg.Text(box.left, bandTop + 12, pw.picBand, "band-label", "start", ink::kOutput, true);
     }
-    if (y(target) >= kTop && y(target) <= kBottom) {
-        const double width = TextWidth(targetText);
-        struct Place {
-            double x, y;
-            std::string_view anchor;
-            Box box;
-        };
-        const Place places[] = {
-            {kRight - 4, y(target) - 4, "end", TextBox(kRight - 4 - width, y(target) - 4, width)},
-            {kLeft + 4, y(target) - 4, "start", TextBox(kLeft + 4, y(target) - 4, width)},
-            {kRight - 4, y(target) + 16, "end", TextBox(kRight - 4 - width, y(target) + 16, width)},
-            {kLeft + 4, y(target) + 16, "start", TextBox(kLeft + 4, y(target) + 16, width)},
-        };
-        const Place* chosen = &places[0];
-        for (const Place& place : places) {
-            if (std::none_of(taken.begin(), taken.end(),
-                             [&](const Box& other) { return Overlap(place.box, other); })) {
-                chosen = &place;
-                break;
-            }
-        }
-        svg.Text(chosen->x, chosen->y, targetText, "target-label", chosen->anchor, ink::kLevel,
-                 true);
+    const double at = axes.Y(axes.target);
+    if (at < kTop || at > kBottom) {
+        return;
     }
+    const double width = TextWidth(targetText);
+    struct Place {
+        double x, y;
+        std::string_view anchor;
+        Box box;
+    };
+    const Place places[] = {
+        {kRight - 4, at - 4, "end", TextBox(kRight - 4 - width, at - 4, width)},
+        {kLeft + 4, at - 4, "start", TextBox(kLeft + 4, at - 4, width)},
+        {kRight - 4, at + 16, "end", TextBox(kRight - 4 - width, at + 16, width)},
+        {kLeft + 4, at + 16, "start", TextBox(kLeft + 4, at + 16, width)},
+    };
+    const Place* chosen = &places[0];
+    for (const Place& place : places) {
+        if (std::none_of(taken.begin(), taken.end(),
+                         [&](const Box& other) { return Overlap(place.box, other); })) {
+            chosen = &place;
+            break;
+        }
+    }
+    svg.Text(chosen->x, chosen->y, targetText, "target-label", chosen->anchor, ink::kLevel, true);
+}
+
+// The list of the marks under the plot.
+void DrawMarkList(Svg& svg, const std::vector<std::string>& markTexts) {
+    using namespace chart;
     for (std::size_t i = 0; i < markTexts.size(); ++i) {
         svg.Text(kLeft, kLegend + static_cast<double>(i) * kLegendStep,
                  std::to_string(i + 1) + "  " + markTexts[i], "mark-label");
     }
-    return {svg.Done(), said};
+}
+
+Picture Chart(const Renderer& given, Decimal oscillator, const Conditions& conditions,
+              std::vector<Decimal> named, const std::vector<Mark>& marks,
+              const std::vector<std::string>& markTexts) {
+    using namespace chart;
+    const Renderer r = InUnicode(given);
+    const PictureWords& pw = PictureWordsOf(r.style().language);
+    const std::vector<Decimal> decades = CtDecades();
+    named = SortedOnce(std::move(named));
+    const ChartAxes axes = AxesOf(oscillator, conditions.constant, decades, named);
+    const ChartText text = ChartTextOf(r, oscillator, conditions, decades, named, markTexts);
+    const double height = kLegend + static_cast<double>(markTexts.size()) * kLegendStep;
+    Svg svg("chart", height, text.title, text.said);
+    svg.Text(8, 18, text.title, "title");
+    DrawFrame(svg, axes);
+    DrawPlot(svg, axes, decades, named);
+    DrawAxisLabels(svg, r, pw, axes, decades);
+    const std::vector<Placed> numbers = DrawMarks(svg, axes, marks);
+    DrawBandAndTargetLabels(svg, pw, axes, numbers, marks, text.target);
+    DrawMarkList(svg, markTexts);
+    return {svg.Done(), text.said};
 }
 
 std::string MarkText(const Renderer& r, const Decimal& rt, const Decimal& ct, double frequency,
