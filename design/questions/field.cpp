@@ -1,5 +1,7 @@
 #include "design/questions/field.h"
 
+#include <array>
+
 namespace design {
 namespace {
 
@@ -8,7 +10,7 @@ struct Id {
     std::string_view id;
 };
 
-constexpr std::array<Id, kFields.size()> kIds = {{
+constexpr std::array<Id, kFieldCount> kIds = {{
     {Field::Frequency, "frequency"},
     {Field::Rt, "rt"},
     {Field::Ct, "ct"},
@@ -35,16 +37,20 @@ constexpr std::array<Id, kFields.size()> kIds = {{
     {Field::CssSeries, "cssSeries"},
 }};
 
-}  // namespace
-
-std::string_view FieldId(Field field) {
-    for (const Id& id : kIds) {
-        if (id.field == field) {
-            return id.id;
+// Each field's id at its own number.
+constexpr bool InOrder() {
+    for (std::size_t i = 0; i < kIds.size(); ++i) {
+        if (static_cast<std::size_t>(kIds[i].field) != i) {
+            return false;
         }
     }
-    return {};
+    return true;
 }
+static_assert(InOrder(), "kIds lists every field once, in the order of Field");
+
+}  // namespace
+
+std::string_view FieldId(Field field) { return kIds[static_cast<std::size_t>(field)].id; }
 
 std::optional<Field> FieldOf(std::string_view id) {
     for (const Id& entry : kIds) {

@@ -4,7 +4,7 @@
 // face's names, and its refusals say which field they are about.
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -37,16 +37,8 @@ enum class Field : unsigned char {
     CssSeries,         // its series
 };
 
-inline constexpr std::array kFields = {
-    Field::Frequency,   Field::Rt,          Field::Ct,
-    Field::Series,      Field::RtSeries,    Field::CtSeries,
-    Field::Count,       Field::RtMin,       Field::RtMax,
-    Field::CtMin,       Field::CtMax,       Field::Constant,
-    Field::RtTolerance, Field::CtTolerance, Field::IcSpread,
-    Field::Dtc,         Field::R1,          Field::R2,
-    Field::Duty,        Field::DeadTime,    Field::DividerTolerance,
-    Field::SoftStart,   Field::Css,         Field::CssSeries,
-};
+// How many fields there are, numbered from 0 in the order above.
+inline constexpr std::size_t kFieldCount = static_cast<std::size_t>(Field::CssSeries) + 1;
 
 // The field's id, as the page's requests and answers name it: "frequency",
 // "rt", "ct", "series", "rtSeries", … "cssSeries".
