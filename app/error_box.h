@@ -8,7 +8,7 @@ namespace app {
 QString ApplicationTitle();
 
 // The text of an error for the user: `message` with its period, by the rules
-// of design/error_text.h.
+// of design/text/error_text.h.
 QString ErrorBoxText(const QString& message);
 
 // An error to show: its message, and where in it the user's own text is
@@ -19,7 +19,7 @@ struct ErrorReport {
     qsizetype quotedLength = 0;
 };
 
-// What the box shows for a report, by the rules of design/error_text.h:
+// What the box shows for a report, by the rules of design/text/error_text.h:
 // `shown` in the box, `details` all of it, `whole` the message with its
 // period (which Ctrl+C copies), `complete` when `shown` holds all of it.
 struct ErrorBoxContent {

@@ -1,5 +1,5 @@
 // What tl494-calc says on the error output: usage errors, calculation errors
-// and warnings, in the engine's words for a terminal (design/render.h).
+// and warnings, in the engine's words for a terminal (design/words/render.h).
 #pragma once
 
 #include <cstdio>

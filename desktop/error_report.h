@@ -8,7 +8,7 @@ namespace desktop {
 
 // An error to show in the error box: its message in UTF-16, and where in it
 // the user's own text is quoted (a length of zero when nothing is), for the
-// error box's rules (design/error_text.h).
+// error box's rules (design/text/error_text.h).
 struct ErrorReport {
     std::u16string message;
     std::size_t quotedAt = 0;

@@ -19,7 +19,7 @@ namespace win {
 
 // Shows one error: a message box (MB_OK | MB_ICONERROR) owned by the
 // application's window and captioned with its title, with the text of the
-// error box's rules (design/error_text.h), the program's other windows
+// error box's rules (design/text/error_text.h), the program's other windows
 // disabled meanwhile; Ctrl+C in it copies the whole message, where the box
 // may show a long quote shortened. Afterwards the window that was active
 // and the control that had the keyboard focus get them back.

@@ -1,4 +1,4 @@
-// Logarithms in the calculation's arithmetic (design/logarithm.h): x = m × 2^k
+// Logarithms in the calculation's arithmetic (design/core/logarithm.h): x = m × 2^k
 // with m from √½ to √2, ln x = k ln 2 + 2 artanh z, z = (m − 1) / (m + 1),
 // |z| ≤ 0.172, the series summed while it adds.
 #include "design/core/logarithm.h"

@@ -1,4 +1,4 @@
-// The pictures of design/picture.h.
+// The pictures of design/pictures/picture.h.
 #include "design/pictures/picture.h"
 #include "design/pictures/picture_words.h"
 #include "design/words/deadtime_words.h"

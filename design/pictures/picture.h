@@ -19,7 +19,7 @@
 // written in Unicode whatever the style's script (an SVG is UTF-8).
 //
 // Coordinates are user units of a viewBox 640 wide, to 0.1 unit, worked out
-// with the calculation's logarithms (design/logarithm.h) so every platform
+// with the calculation's logarithms (design/core/logarithm.h) so every platform
 // writes the same file. What a reader of the file can rely on:
 //   timing: the line of class "time-axis" spans three oscillator periods
 //     from x1 to x2; the ramp's polyline ("ramp") falls at each period's end;

@@ -1,4 +1,4 @@
-// The dead-time answers laid out (design/report.h): a terminal's lines and
+// The dead-time answers laid out (design/words/report.h): a terminal's lines and
 // the JSON objects of tl494-calc.
 #include <string>
 #include <vector>

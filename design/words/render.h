@@ -1,6 +1,6 @@
-// The engine's answers put into words, in a face's style (design/words.h):
+// The engine's answers put into words, in a face's style (design/words/words.h):
 // values and figures, quotes of what was typed, the messages of what cannot
-// be answered and the warnings. design/report.h lays out whole answers with
+// be answered and the warnings. design/words/report.h lays out whole answers with
 // these.
 //
 //   Renderer({Language::Russian, ','}).Value(Decimal("47", 2), Kind::Resistance)

@@ -1,5 +1,5 @@
 // Whole answers as each face lays them out, in a style's words
-// (design/render.h): lines for a terminal, JSON objects for scripts, and the
+// (design/words/render.h): lines for a terminal, JSON objects for scripts, and the
 // blocks of a page (sentences, a table, warnings and what a screen reader
 // says). tl494-calc prints the first two; the page shows the third as it
 // comes.

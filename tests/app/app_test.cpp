@@ -165,7 +165,7 @@ private slots:
     }
 
     // The box's text for a message, and for the text it quotes, by the rules
-    // of design/error_text.h: the table of cases the page's test reads too.
+    // of design/text/error_text.h: the table of cases the page's test reads too.
     void errorBoxText() {
         for (const QJsonValue row : ErrorTextCases()["period"].toArray()) {
             QCOMPARE(app::ErrorBoxText(CaseText(row[0])), CaseText(row[1]));

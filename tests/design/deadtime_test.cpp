@@ -1,5 +1,5 @@
 // Dead time and duty cycle, worked out by hand from the model of
-// design/deadtime.h; the dividers against a search of every pair on
+// design/timing/deadtime.h; the dividers against a search of every pair on
 // integers of the test's own; the soft start against its closed form.
 #include <algorithm>
 #include <cmath>

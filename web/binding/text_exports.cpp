@@ -1,5 +1,5 @@
 // How the page shows an error that quotes what was typed: the error box's
-// rules (design/error_text.h), the same as the desktop's.
+// rules (design/text/error_text.h), the same as the desktop's.
 #include <cstddef>
 #include <string>
 #include <string_view>

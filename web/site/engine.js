@@ -89,7 +89,7 @@ export class Engine {
 
     // What the error box shows for `message` quoting the user's text at
     // [quoteAt, quoteAt + quoteLength): { shown, details, whole, complete },
-    // by the rules the desktop program's box follows (design/error_text.h).
+    // by the rules the desktop program's box follows (design/text/error_text.h).
     errorDisplay(message, quoteAt = 0, quoteLength = 0) {
         const m = this.#module;
         const pointer = m._malloc(Math.max(message.length * 2, 2));

@@ -1,5 +1,5 @@
 // The page's own texts, one table per language, beside the engine's words for
-// its answers (design/words.cpp, which come from the engine in the page's
+// its answers (design/words/words.cpp, which come from the engine in the page's
 // language). The build writes a page for each language from index.html.in,
 // each {{name}} there the text of that name here (web/pages.mjs), and the
 // page's script takes its messages from the table of its page's language.
