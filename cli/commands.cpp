@@ -64,7 +64,7 @@ void Print(const Answer& answer, const Question& question, const Console& consol
 // The engine's answer, its warnings said; or what it refused, said after
 // the warnings it gave before, as a usage or a calculation error.
 template <typename Answer, typename... Refused>
-Answer Answered(design::Outcome<Answer, Refused...> outcome, const Question& question,
+Answer Answered(std::variant<Answer, Refused...> outcome, const Question& question,
                 const Console& console) {
     if (auto* answer = std::get_if<Answer>(&outcome)) {
         return std::move(*answer);
@@ -76,7 +76,7 @@ Answer Answered(design::Outcome<Answer, Refused...> outcome, const Question& que
                     Warn(console, warning, question.names);
                 }
                 const std::string message =
-                    TerminalRenderer(console).Refused(refusal, &question.names);
+                    design::TerminalRefused(TerminalRenderer(console), refusal, &question.names);
                 if (refusal.Usage()) {
                     throw UsageError(message);
                 }

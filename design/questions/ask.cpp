@@ -42,8 +42,8 @@ bool Refusal::Unread() const {
 }
 
 Outcome<Conditions> AskConditions(const Asked& asked) {
-    return asking::Ask<Conditions>(asked,
-                                   [](asking::Asking& asking) { return ConditionsOf(asking); });
+    return asking::Ask<Outcome<Conditions>>(
+        asked, [](asking::Asking& asking) { return ConditionsOf(asking); });
 }
 
 }  // namespace design

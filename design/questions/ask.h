@@ -100,6 +100,11 @@ struct Refusal {
     bool Unread() const;
 };
 
+// A dead-time question that could not be asked so: a Refusal in the dead
+// time's own words (its ways, its divider, its soft start), its own type so
+// that a face that asks no dead time links none of them.
+struct DeadTimeQuestionRefused : Refusal {};
+
 // What the TL494 cannot give of a dead-time question asked: its own type, so
 // that a face that asks no dead time links none of its words.
 struct DeadTimeRefused {
@@ -139,7 +144,7 @@ struct DeadTimeAsked {
     Constant constant = kDefaultConstant;
     std::vector<Warning> warnings;  // of the parts given, then of the frequency
 };
-using DeadTimeOutcome = Outcome<DeadTimeAsked, DeadTimeRefused>;
+using DeadTimeOutcome = std::variant<DeadTimeAsked, DeadTimeQuestionRefused, DeadTimeRefused>;
 DeadTimeOutcome AskDeadTime(const Asked& asked);
 
 }  // namespace design

@@ -171,7 +171,7 @@ std::optional<Field> FieldOf(const DeadTimeRefusal& refusal) {
 }  // namespace
 
 DeadTimeOutcome AskDeadTime(const Asked& asked) {
-    return asking::Ask<DeadTimeAsked, DeadTimeRefused>(
+    return asking::Ask<DeadTimeOutcome, DeadTimeQuestionRefused>(
         asked, [](Asking& asking) -> DeadTimeOutcome {
             DeadTimeAsked read = Read(asking);
             try {

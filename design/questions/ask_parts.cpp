@@ -79,10 +79,10 @@ PartAnswer Part(Asking& asking, const Decimal& oscillator, const Conditions& con
                     asking.quoted());
     }
     PartAnswer answer{part, other.value, series, oscillator, conditions, solution, {}};
-    for (const Warning& warning : PartWarnings(answer)) {
-        asking.warnings().push_back(warning);
+    for (Warning& warning : PartWarnings(answer)) {
+        asking.warnings().push_back(std::move(warning));
     }
-    answer.warnings = asking.warnings();
+    answer.warnings = std::move(asking.warnings());
     return answer;
 }
 
@@ -145,13 +145,14 @@ PairsAnswer Pairs(Asking& asking, const Decimal& oscillator, const Conditions& c
     } catch (const Error& error) {
         asking.Fail(Failure::From(error, Failure::Of::FrequencyForParts), asking.quoted());
     }
-    return {oscillator, search, defaultBounds, conditions, std::move(pairs), asking.warnings()};
+    return {oscillator, search,           defaultBounds,
+            conditions, std::move(pairs), std::move(asking.warnings())};
 }
 
 }  // namespace
 
 Outcome<FrequencyAnswer> AskFrequency(const Asked& asked) {
-    return asking::Ask<FrequencyAnswer>(asked, [](Asking& asking) {
+    return asking::Ask<Outcome<FrequencyAnswer>>(asked, [](Asking& asking) {
         const Conditions conditions = ConditionsOf(asking);
         if (!asking.Has(Field::Rt) || !asking.Has(Field::Ct)) {
             asking.Refuse(Refusal::Why::Missing, Field::Rt, Field::Ct);
@@ -173,12 +174,13 @@ Outcome<FrequencyAnswer> AskFrequency(const Asked& asked) {
         asking.WarnIf(WarningIfOutside(Of::Part, Kind::Resistance, Figure::Of(rt.value)));
         asking.WarnIf(WarningIfOutside(Of::Part, Kind::Capacitance, Figure::Of(ct.value)));
         asking.WarnIf(FrequencyWarning(Figure::Of(frequency.nominal), conditions.pushPull));
-        return FrequencyAnswer{rt.value, ct.value, conditions, frequency, asking.warnings()};
+        return FrequencyAnswer{rt.value, ct.value, conditions, frequency,
+                               std::move(asking.warnings())};
     });
 }
 
 Outcome<SolveAnswer> AskSolve(const Asked& asked) {
-    return asking::Ask<SolveAnswer>(asked, [](Asking& asking) -> SolveAnswer {
+    return asking::Ask<Outcome<SolveAnswer>>(asked, [](Asking& asking) -> SolveAnswer {
         const Conditions conditions = ConditionsOf(asking);
         RefuseMisplaced(asking);
         const Decimal oscillator = WantedOscillator(asking, conditions.pushPull);

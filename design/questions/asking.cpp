@@ -1,6 +1,7 @@
 #include "design/questions/asking.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace design::asking {
 
@@ -21,9 +22,9 @@ std::size_t Characters(std::string_view text) {
 }
 
 void Asking::Refuse(Refusal refusal) {
-    refusal.warnings = warnings_;
+    refusal.warnings = std::move(warnings_);
     if (refusal.quoted.empty()) {
-        refusal.quoted = quoted_;
+        refusal.quoted = std::move(quoted_);
     }
     throw Stop{std::move(refusal)};
 }
@@ -56,21 +57,18 @@ void Asking::Fail(const Failure& failure, std::vector<Quoted> quoted) {
     Refuse(std::move(refusal));
 }
 
-std::optional<std::string> Asking::Text(Field field) {
+const std::string* Asking::Text(Field field) {
     const std::string* text = asked_.Text(field);
-    if (text == nullptr) {
-        return std::nullopt;
-    }
-    if (Characters(*text) > kMaxTextLength) {
+    if (text != nullptr && Characters(*text) > kMaxTextLength) {
         Refused(Refusal::Why::TooLong, field, *text);
     }
-    return *text;
+    return text;
 }
 
-std::string Asking::Given(Field field) { return *Text(field); }
+const std::string& Asking::Given(Field field) { return *Text(field); }
 
 Notation Asking::NotationOf(Field field, Kind kind) {
-    const std::string text = Given(field);
+    const std::string& text = Given(field);
     const auto notation =
         asked_.reading ? ParseNotation(text, kind, *asked_.reading) : ParseNotation(text, kind);
     if (!notation) {
@@ -91,16 +89,16 @@ Decimal Asking::ValueOf(Field field, Kind kind) {
 }
 
 std::optional<Decimal> Asking::PercentOf(Field field) {
-    const auto text = Text(field);
-    if (!text) {
+    const std::string* text = Text(field);
+    if (text == nullptr) {
         return std::nullopt;
     }
     return asked_.reading ? ParsePercent(*text, *asked_.reading) : ParsePercent(*text);
 }
 
 Decimal Asking::ToleranceOf(Field field) {
-    const auto text = Text(field);
-    if (!text) {
+    const std::string* const text = Text(field);
+    if (text == nullptr) {
         return {};
     }
     const auto percent = PercentOf(field);
@@ -112,8 +110,8 @@ Decimal Asking::ToleranceOf(Field field) {
 
 Series Asking::SeriesOf(Field own, std::optional<Field> both, Series fallback) {
     const Field field = Has(own) || !both ? own : *both;
-    const auto text = Text(field);
-    if (!text) {
+    const std::string* const text = Text(field);
+    if (text == nullptr) {
         return fallback;
     }
     const auto series = ParseSeries(*text);
@@ -124,8 +122,8 @@ Series Asking::SeriesOf(Field own, std::optional<Field> both, Series fallback) {
 }
 
 std::size_t Asking::CountOf(std::size_t fallback) {
-    const auto text = Text(Field::Count);
-    if (!text) {
+    const std::string* const text = Text(Field::Count);
+    if (text == nullptr) {
         return fallback;
     }
     // Decimal digits only: no sign, exponent, point or base prefix; read
@@ -143,8 +141,8 @@ std::size_t Asking::CountOf(std::size_t fallback) {
 }
 
 std::optional<Decimal> Asking::SigmasOf() {
-    const auto text = Text(Field::IcSpread);
-    if (!text) {
+    const std::string* const text = Text(Field::IcSpread);
+    if (text == nullptr) {
         return std::nullopt;
     }
     const auto sigmas = ParseNumber(*text);
@@ -155,8 +153,8 @@ std::optional<Decimal> Asking::SigmasOf() {
 }
 
 Constant Asking::ConstantOf() {
-    const auto text = Text(Field::Constant);
-    if (!text) {
+    const std::string* const text = Text(Field::Constant);
+    if (text == nullptr) {
         return kDefaultConstant;
     }
     for (const Constant constant : kConstants) {

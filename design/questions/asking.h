@@ -47,9 +47,9 @@ public:
 
     // The field's text, none when it is not given; refused when longer than
     // kMaxTextLength characters.
-    std::optional<std::string> Text(Field field);
+    const std::string* Text(Field field);
     // A text of `field` that is given.
-    std::string Given(Field field);
+    const std::string& Given(Field field);
     // The field read in the notation of `kind`, as the face reads it, and
     // quoted from then on.
     Notation NotationOf(Field field, Kind kind);
@@ -78,14 +78,14 @@ private:
 };
 
 // What `work(asking)` gives (an answer, or a refusal of its own), or the
-// refusal that stopped it.
-template <typename Answer, typename... Refused, typename Work>
-Outcome<Answer, Refused...> Ask(const Asked& asked, Work work) {
+// refusal that stopped it, as a `Refused`.
+template <typename Outcome, typename Refused = Refusal, typename Work>
+Outcome Ask(const Asked& asked, Work work) {
     Asking asking(asked);
     try {
         return work(asking);
     } catch (Stop& stop) {
-        return std::move(stop.refusal);
+        return Refused{std::move(stop.refusal)};
     }
 }
 

@@ -96,7 +96,6 @@ std::string SoftStartText(const Renderer& r, const DeadTimeAnswer& answer, bool 
 
 std::string DeadTimeRefusalMessage(const Renderer& r, const DeadTimeRefusal& refusal,
                                    const DeadTimeQuestion& question) {
-    const Words& w = r.words();
     const DeadTimeWords& dw = DeadTimeWordsOf(r.style().language);
     switch (refusal.why()) {
         case DeadTimeRefusal::Why::DutyTooHigh:
@@ -117,9 +116,9 @@ std::string DeadTimeRefusalMessage(const Renderer& r, const DeadTimeRefusal& ref
                         {{"time", r.Value(question.deadTime, Kind::Time)},
                          {"period", r.Value(Period(question.oscillator.value_or(1)), Kind::Time)}});
         case DeadTimeRefusal::Why::NoFrequency:
-            return std::string(w.dtNeedsFrequency);
+            return std::string(dw.dtNeedsFrequency);
         case DeadTimeRefusal::Why::NoDivider:
-            return std::string(w.dtNeedsDivider);
+            return std::string(dw.dtNeedsDivider);
         case DeadTimeRefusal::Why::NoDividerValue:
         case DeadTimeRefusal::Why::NeverStarts:
             break;
@@ -139,6 +138,59 @@ std::string DeadTimeRefusalMessage(const Renderer& r, const DeadTimeRefusal& ref
 
 std::string Renderer::Refused(const DeadTimeRefused& refused, const FieldNames*) const {
     return DeadTimeRefusalMessage(*this, refused.refusal, refused.question);
+}
+
+namespace {
+
+// The words of each refusal of the dead-time question; the others are the
+// frequency's and the parts' (Renderer::Refused of a Refusal).
+struct DeadTimeRefusalWords {
+    Refusal::Why why;
+    Phrase DeadTimeWords::*phrase;
+};
+constexpr DeadTimeRefusalWords kDeadTimeRefusalWords[] = {
+    {Refusal::Why::NotDuty, &DeadTimeWords::notDuty},
+    {Refusal::Why::FrequencyOrParts, &DeadTimeWords::frequencyOrParts},
+    {Refusal::Why::EndOrCapacitor, &DeadTimeWords::endOrCapacitor},
+    {Refusal::Why::FirstNeedsOther, &DeadTimeWords::firstNeedsOther},
+    {Refusal::Why::PartsTogether, &DeadTimeWords::partsTogether},
+    {Refusal::Why::OneWay, &DeadTimeWords::oneWay},
+    {Refusal::Why::ForFinding, &DeadTimeWords::forFinding},
+    {Refusal::Why::ForDivider, &DeadTimeWords::forDivider},
+    {Refusal::Why::ForSoftStartEnd, &DeadTimeWords::forSoftStartEnd},
+    {Refusal::Why::NeedsFrequency, &DeadTimeWords::dtNeedsFrequency},
+    {Refusal::Why::NeedsDivider, &DeadTimeWords::dtNeedsDivider},
+};
+
+}  // namespace
+
+std::string Renderer::Refused(const DeadTimeQuestionRefused& refused,
+                              const FieldNames* names) const {
+    const DeadTimeWords& dw = DeadTimeWordsOf(style_.language);
+    for (const DeadTimeRefusalWords& words : kDeadTimeRefusalWords) {
+        if (words.why == refused.why) {
+            return Worded(refused, dw.*words.phrase, names);
+        }
+    }
+    return Refused(static_cast<const Refusal&>(refused), names);
+}
+
+std::string TerminalRefused(const Renderer& r, const DeadTimeQuestionRefused& refused,
+                            const FieldNames* names) {
+    const TerminalWords& t = TerminalWordsOf(r.style().language);
+    switch (refused.why) {
+        case Refusal::Why::NeedsFrequency:
+            return r.Worded(refused, t.termNeedsFrequency, names);
+        case Refusal::Why::NeedsDivider:
+            return r.Worded(refused, t.termNeedsDivider, names);
+        default:
+            return r.Refused(refused, names);
+    }
+}
+
+std::string TerminalRefused(const Renderer& r, const DeadTimeRefused& refused,
+                            const FieldNames* names) {
+    return r.Refused(refused, names);
 }
 
 std::vector<std::string> TerminalLines(const Renderer& r, const DeadTimeAsked& asked) {

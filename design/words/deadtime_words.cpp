@@ -51,6 +51,17 @@ constexpr DeadTimeWords kEnglish{
         "Dividers of {series} (R1 from VREF to DTC, R2 from DTC to ground, {low} to "
         "{high} in all), best first",
     .pageDividerSaid = "best divider R1 {r1}, R2 {r2}: DTC {dtc}, error {error}",
+    .dtNeedsFrequency = "A dead time needs the frequency: give f, or RT and CT.",
+    .dtNeedsDivider = "A soft start needs the divider: give R2, or ask for a duty or a dead time.",
+    .notDuty = "{name}: {quote} is not a duty in percent from 0 to 100, such as 45% or 45",
+    .firstNeedsOther = "{r1} needs {r2}, the divider's resistor to ground",
+    .oneWay = "give one of {dtc}, {r2} (with {r1} or without it), {duty} and {deadTime}",
+    .partsTogether = "{rt} and {ct} go together: give both, or {frequency}",
+    .frequencyOrParts = "{frequency} cannot go with {rt} and {ct}: give one or the other",
+    .endOrCapacitor = "{softStart} and {css} cannot go together: give the end or the capacitor",
+    .forFinding = "{name} is for {duty} and {deadTime}, which find the divider",
+    .forDivider = "{name} is for {r2}, the divider given",
+    .forSoftStartEnd = "{name} is for {softStart}, which finds the capacitor",
 };
 
 constexpr DeadTimeWords kRussian{
@@ -106,6 +117,19 @@ constexpr DeadTimeWords kRussian{
         "Делители из {series} (R1 от VREF к DTC, R2 от DTC к общему проводу, всего {low} "
         "… {high}), лучшие первыми",
     .pageDividerSaid = "лучший делитель R1 {r1}, R2 {r2}: DTC {dtc}, ошибка {error}",
+    .dtNeedsFrequency = "Для мёртвого времени нужна частота: введите f или RT и CT.",
+    .dtNeedsDivider =
+        "Для плавного пуска нужен делитель: введите R2 или задайте коэффициент "
+        "заполнения или мёртвое время.",
+    .notDuty = "{name}: {quote} — не проценты от 0 до 100. Пишите, например, 45 или 45%.",
+    .firstNeedsOther = "для {r1} нужен {r2}, резистор делителя на общий провод",
+    .oneWay = "задайте одно из: {dtc}, {r2} (с {r1} или без него), {duty}, {deadTime}",
+    .partsTogether = "{rt} и {ct} задаются вместе: задайте оба или {frequency}",
+    .frequencyOrParts = "{frequency} не задаётся с {rt} и {ct}: задайте одно или другое",
+    .endOrCapacitor = "{softStart} и {css} вместе не задаются: задайте окончание или конденсатор",
+    .forFinding = "{name} — для {duty} и {deadTime}, которые подбирают делитель",
+    .forDivider = "{name} — для {r2}, заданного делителя",
+    .forSoftStartEnd = "{name} — для {softStart}, который подбирает конденсатор",
 };
 
 }  // namespace

@@ -28,13 +28,23 @@ struct DeadTimeWords {
     Phrase dtAlsoDividers;      // "  also R1/R2 {pairs}"
     Phrase dtSoftStart;         // "soft start with CSS = {css} (τ = {tau}): …"
     Phrase dtSoftStartFor;      // "soft start within {end}: CSS = {css} of {series} …"
-    Phrase dtBegins,
-        dtNeverBegins;  // "the outputs begin at {typical} typical ({limit} at the limit)"
-    Phrase dtSettles;   // "the dead time settles by {end}"
-    Phrase dtNote;      // what the model leaves out: "… {modelDuty} % … {guaranteed} % …"
+    Phrase dtBegins;            // "the outputs begin at {typical} typical ({limit} at the limit)"
+    Phrase dtNeverBegins;       // "the outputs never begin"
+    Phrase dtSettles;           // "the dead time settles by {end}"
+    Phrase dtNote;  // what the model leaves out: "… {modelDuty} % … {guaranteed} % …"
     Phrase dtDutyTooHigh, dtDeadTimeTooShort, dtDeadTimeTooLong, dtNoDividerValue, dtNeverStarts;
     Phrase pageDividers;     // the caption: "Делители из {series} (…)"
     Phrase pageDividerSaid;  // "R1 {r1}, R2 {r2}: DTC {dtc}, ошибка {error}"
+
+    // Refusals of the question (design/questions/ask.h:
+    // DeadTimeQuestionRefused), each field named as the face names it: what
+    // a page's question lacks, a duty that is none, and questions that
+    // cannot be asked so. Those a page cannot ask (its form gives one way
+    // and its fields) are worded for a command line.
+    Phrase dtNeedsFrequency, dtNeedsDivider;
+    Phrase notDuty;  // "Max duty: {quote} is not a duty …"
+    Phrase firstNeedsOther, oneWay, partsTogether, frequencyOrParts, endOrCapacitor;
+    Phrase forFinding, forDivider, forSoftStartEnd;
 };
 
 const DeadTimeWords& DeadTimeWordsOf(Language language);

@@ -298,14 +298,13 @@ std::string Renderer::FailureMessage(const Failure& failure, const std::vector<Q
 
 namespace {
 
-// The words of each refusal: a page's, and a terminal's where they differ.
+// The words of each refusal of the frequency's and the parts' questions.
 // Their placeholders: {name} the field's name and {quote} its text, {part}
 // (or {high}) the other field's, a field's id for its name, and the
 // figures of the refusal.
 struct RefusalWords {
     Refusal::Why why;
-    Phrase Words::*page;
-    Phrase Words::*terminal = nullptr;
+    Phrase Words::*phrase;
 };
 constexpr RefusalWords kRefusalWords[] = {
     {Refusal::Why::TooLong, &Words::tooLong},
@@ -314,21 +313,10 @@ constexpr RefusalWords kRefusalWords[] = {
     {Refusal::Why::NotSigmas, &Words::notSigmas},
     {Refusal::Why::NotCount, &Words::notCount},
     {Refusal::Why::NotConstant, &Words::notConstant},
-    {Refusal::Why::NotDuty, &Words::notDuty},
     {Refusal::Why::Missing, &Words::missing},
     {Refusal::Why::NotTogether, &Words::bothParts},
-    {Refusal::Why::FrequencyOrParts, &Words::frequencyOrParts},
-    {Refusal::Why::EndOrCapacitor, &Words::endOrCapacitor},
     {Refusal::Why::ForPairs, &Words::forPairs},
     {Refusal::Why::PartGiven, &Words::partGiven},
-    {Refusal::Why::FirstNeedsOther, &Words::firstNeedsOther},
-    {Refusal::Why::OneWay, &Words::oneWay},
-    {Refusal::Why::PartsTogether, &Words::partsTogether},
-    {Refusal::Why::ForFinding, &Words::forFinding},
-    {Refusal::Why::ForDivider, &Words::forDivider},
-    {Refusal::Why::ForSoftStartEnd, &Words::forSoftStartEnd},
-    {Refusal::Why::NeedsFrequency, &Words::dtNeedsFrequency, &Words::termNeedsFrequency},
-    {Refusal::Why::NeedsDivider, &Words::dtNeedsDivider, &Words::termNeedsDivider},
     {Refusal::Why::BoundsCrossed, &Words::boundsCrossed},
 };
 
@@ -366,18 +354,16 @@ std::string Renderer::Refused(const Refusal& refusal, const FieldNames* names) c
     if (refusal.why == Why::Failed) {
         return FailureMessage(*refusal.failure, refusal.quoted, names);
     }
-    const bool terminal = style_.quotes == Style::Quotes::Terminal;
     Phrase phrase = words_.internalError;
     for (const RefusalWords& refused : kRefusalWords) {
         if (refused.why == refusal.why) {
-            phrase = words_.*(terminal && refused.terminal ? refused.terminal : refused.page);
+            phrase = words_.*refused.phrase;
         }
     }
-    // What a command line is missing, in its commands' words.
-    if (terminal && refusal.why == Why::Missing) {
-        phrase = refusal.field == Field::Frequency ? words_.termSolveNeedsFrequency
-                                                   : words_.termFreqNeedsParts;
-    }
+    return Worded(refusal, phrase, names);
+}
+
+std::string Renderer::Worded(const Refusal& refusal, Phrase phrase, const FieldNames* names) const {
     const auto name = [&](std::optional<Field> field) {
         return field ? FieldName(*field, names) : std::string_view();
     };

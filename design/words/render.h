@@ -77,6 +77,14 @@ public:
                                const FieldNames* names = nullptr) const;
     // The message of a refused question.
     std::string Refused(const Refusal& refusal, const FieldNames* names = nullptr) const;
+    // The same of the dead-time question, in its own words
+    // (design/words/deadtime_report.cpp).
+    std::string Refused(const DeadTimeQuestionRefused& refused,
+                        const FieldNames* names = nullptr) const;
+    // `phrase` said of `refusal`: its placeholders filled with the fields'
+    // names, the texts and the figures of the refusal.
+    std::string Worded(const Refusal& refusal, Phrase phrase,
+                       const FieldNames* names = nullptr) const;
     // The message of a dead-time question the TL494 cannot answer
     // (design/words/deadtime_report.cpp): its words name no field.
     std::string Refused(const DeadTimeRefused& refused, const FieldNames* names = nullptr) const;

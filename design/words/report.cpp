@@ -510,4 +510,15 @@ Json ToJson(const Page& page) {
     return object;
 }
 
+std::string TerminalRefused(const Renderer& r, const Refusal& refusal, const FieldNames* names) {
+    if (refusal.why == Refusal::Why::Missing) {
+        const TerminalWords& t = TerminalWordsOf(r.style().language);
+        return r.Worded(
+            refusal,
+            refusal.field == Field::Frequency ? t.termSolveNeedsFrequency : t.termFreqNeedsParts,
+            names);
+    }
+    return r.Refused(refusal, names);
+}
+
 }  // namespace design

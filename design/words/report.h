@@ -21,6 +21,14 @@
 namespace design {
 
 std::vector<std::string> TerminalLines(const Renderer& renderer, const FrequencyAnswer& answer);
+// A refusal as a command line says it: what a command is missing in its own
+// terms, the rest as Renderer::Refused says it.
+std::string TerminalRefused(const Renderer& renderer, const Refusal& refusal,
+                            const FieldNames* names);
+std::string TerminalRefused(const Renderer& renderer, const DeadTimeQuestionRefused& refused,
+                            const FieldNames* names);
+std::string TerminalRefused(const Renderer& renderer, const DeadTimeRefused& refused,
+                            const FieldNames* names);
 std::vector<std::string> TerminalLines(const Renderer& renderer, const PartAnswer& answer);
 std::vector<std::string> TerminalLines(const Renderer& renderer, const PairsAnswer& answer);
 

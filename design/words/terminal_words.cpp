@@ -35,6 +35,11 @@ constexpr TerminalWords kEnglish{
     .termPairCt = "CT",
     .termAlso = "  also RT/CT {pairs}",
     .termOutputOn = "{typical} typical, {limit} at the limit",
+    .termFreqNeedsParts = "freq needs {rt} and {ct}, the timing resistor and capacitor",
+    .termSolveNeedsFrequency = "solve needs {frequency}, the wanted frequency",
+    .termNeedsFrequency = "{deadTime} needs the frequency: give {rt} and {ct}, or {frequency}",
+    .termNeedsDivider =
+        "a soft start needs the divider: give {r2} (and {r1}), or {duty} or {deadTime}",
 };
 
 constexpr TerminalWords kRussian{
@@ -67,6 +72,11 @@ constexpr TerminalWords kRussian{
     .termPairCt = "CT",
     .termAlso = "  также RT/CT {pairs}",
     .termOutputOn = "{typical} типично, {limit} в пределе",
+    .termFreqNeedsParts = "для freq нужны {rt} и {ct}: времязадающие резистор и конденсатор",
+    .termSolveNeedsFrequency = "для solve нужна {frequency}: желаемая частота",
+    .termNeedsFrequency = "для {deadTime} нужна частота: задайте {rt} и {ct} или {frequency}",
+    .termNeedsDivider =
+        "для плавного пуска нужен делитель: задайте {r2} (и {r1}), {duty} или {deadTime}",
 };
 
 }  // namespace

@@ -29,8 +29,14 @@ struct TerminalWords {
     Phrase termInsideRanges;  // ", inside the recommended ranges"
     Phrase termPairRt, termPairCt;  // "RT", "CT" before a pair's values
     Phrase termAlso;                // "  also RT/CT {pairs}"
-    Phrase termOutputOn;  // freq's each output on for at most: "{typical} typical, {limit} at the
-                          // limit"
+    // freq's each output on for at most: "{typical} typical, {limit} at the limit"
+    Phrase termOutputOn;
+
+    // What a command is missing, in its own terms (design/words/report.h:
+    // TerminalRefused): freq's parts, solve's frequency, a dead time's
+    // frequency and a soft start's divider.
+    Phrase termFreqNeedsParts, termSolveNeedsFrequency;
+    Phrase termNeedsFrequency, termNeedsDivider;
 };
 
 const TerminalWords& TerminalWordsOf(Language language);

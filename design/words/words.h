@@ -77,10 +77,7 @@ struct Words {
     Phrase outside, outsideSolved, outsideFrequency, pushPullNote;
     Phrase warning;  // before a warning on a page
 
-    // The dead-time question's own: what a page's question lacks, a duty
-    // that is none, and what a page calls those fields.
-    Phrase dtNeedsFrequency, dtNeedsDivider;
-    Phrase notDuty;  // "Max duty: {quote} is not a duty …"
+    // What a page calls the dead-time question's fields.
     Phrase deadTimeName, softStartName;
 
     // The answers as a page shows them.
@@ -106,13 +103,9 @@ struct Words {
     // Refusals of a question (design/questions/ask.h), every field named as
     // the face names it: texts that are no value of their field,
     Phrase tooLong, notSeries, notTolerance, notSigmas, notCount, notConstant;
-    // and questions that cannot be asked so. Those a page cannot ask (its
-    // form always gives its fields) are worded for a command line; "term"
-    // ones are a command line's where a page has its own.
-    Phrase missing, termFreqNeedsParts, termSolveNeedsFrequency;
-    Phrase bothParts, forPairs, partGiven, firstNeedsOther, oneWay, partsTogether;
-    Phrase frequencyOrParts, endOrCapacitor, forFinding, forDivider, forSoftStartEnd;
-    Phrase termNeedsFrequency, termNeedsDivider;
+    // and questions that cannot be asked so (the dead time's own are
+    // DeadTimeWords', a terminal's own wording TerminalWords').
+    Phrase missing, bothParts, forPairs, partGiven;
     Phrase boundsCrossed, recommendedMaximum;
     Phrase dutyName;             // the maximum duty's field on a page
     Phrase listComma, listLast;  // between the items of a list, and before its last

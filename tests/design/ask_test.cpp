@@ -8,12 +8,14 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include <gtest/gtest.h>
 
 #include "design/questions/ask.h"
 #include "design/words/render.h"
+#include "design/words/report.h"
 
 namespace {
 
@@ -34,12 +36,38 @@ design::Asked AskedOf(std::string_view fields) {
     return asked;
 }
 
-std::optional<design::Refusal> RefusalOf(Ask ask, const design::Asked& asked) {
-    const auto refused = [](const auto& outcome) -> std::optional<design::Refusal> {
-        if (const auto* refusal = std::get_if<design::Refusal>(&outcome)) {
-            return *refusal;
-        }
-        return std::nullopt;
+design::Renderer RussianPage() {
+    design::Style style;
+    style.language = design::Language::Russian;
+    style.separator = ',';
+    style.trueMinus = true;
+    style.quotes = design::Style::Quotes::Isolated;
+    return design::Renderer(style);
+}
+
+// A question's refusal with its words: in English as tl494-calc says it,
+// in Russian as the page does.
+struct Said {
+    design::Refusal refusal;
+    std::string english;
+    std::string russian;
+};
+
+std::optional<Said> RefusalOf(Ask ask, const design::Asked& asked) {
+    const design::Renderer english{design::Style{}};
+    const design::Renderer russian = RussianPage();
+    const auto refused = [&](const auto& outcome) -> std::optional<Said> {
+        return std::visit(
+            [&](const auto& said) -> std::optional<Said> {
+                using Said_ = std::decay_t<decltype(said)>;
+                if constexpr (std::is_base_of_v<design::Refusal, Said_>) {
+                    return Said{said, design::TerminalRefused(english, said, nullptr),
+                                russian.Refused(said)};
+                } else {
+                    return std::nullopt;
+                }
+            },
+            outcome);
     };
     switch (ask) {
         case Ask::Freq:
@@ -50,15 +78,6 @@ std::optional<design::Refusal> RefusalOf(Ask ask, const design::Asked& asked) {
             break;
     }
     return refused(design::AskDeadTime(asked));
-}
-
-design::Renderer RussianPage() {
-    design::Style style;
-    style.language = design::Language::Russian;
-    style.separator = ',';
-    style.trueMinus = true;
-    style.quotes = design::Style::Quotes::Isolated;
-    return design::Renderer(style);
 }
 
 TEST(Refusals, EachIsWordedForItsOwnReason) {
@@ -151,19 +170,17 @@ TEST(Refusals, EachIsWordedForItsOwnReason) {
          "point overflow.",
          "Расчёт невозможен: искомое значение RT слишком велико для вычислений."},
     };
-    const design::Renderer english{design::Style{}};
-    const design::Renderer russian = RussianPage();
     std::set<Why> met;
     for (const auto& c : cases) {
         met.insert(c.why);
         SCOPED_TRACE(c.fields);
-        const std::optional<design::Refusal> refusal = RefusalOf(c.ask, AskedOf(c.fields));
-        ASSERT_TRUE(refusal.has_value());
-        EXPECT_EQ(refusal->why, c.why);
-        EXPECT_EQ(refusal->field, c.field);
-        EXPECT_EQ(refusal->Usage(), c.usage);
-        EXPECT_EQ(english.Refused(*refusal), c.english);
-        EXPECT_EQ(russian.Refused(*refusal), c.russian);
+        const std::optional<Said> said = RefusalOf(c.ask, AskedOf(c.fields));
+        ASSERT_TRUE(said.has_value());
+        EXPECT_EQ(said->refusal.why, c.why);
+        EXPECT_EQ(said->refusal.field, c.field);
+        EXPECT_EQ(said->refusal.Usage(), c.usage);
+        EXPECT_EQ(said->english, c.english);
+        EXPECT_EQ(said->russian, c.russian);
     }
     // Every reason, Failed the last, has its case.
     for (int why = 0; why <= static_cast<int>(Why::Failed); ++why) {

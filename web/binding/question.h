@@ -39,8 +39,7 @@ int AnswerRequest(std::string_view text, std::string_view exported, Ask ask) noe
 
 // The outcome: kOk with `page(answer)`, or the refusal.
 template <typename Answer, typename... Refusals, typename Page>
-int Reply(const design::Renderer& renderer, design::Outcome<Answer, Refusals...> outcome,
-          Page page) {
+int Reply(const design::Renderer& renderer, std::variant<Answer, Refusals...> outcome, Page page) {
     return std::visit(
         [&](const auto& said) {
             if constexpr (std::is_same_v<std::decay_t<decltype(said)>, Answer>) {
