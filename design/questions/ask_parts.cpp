@@ -24,7 +24,7 @@ Decimal WantedOscillator(Asking& asking, bool pushPull) {
     try {
         CheckValue(oscillator, Kind::Frequency);
     } catch (const Error& error) {
-        asking.Fail(Failure::From(error, Failure::Of::Value, Field::Frequency), asking.quoted());
+        asking.Fail(Failure::From(error, Failure::Of::Value, Field::Frequency));
     }
     return oscillator;
 }
@@ -70,13 +70,11 @@ PartAnswer Part(Asking& asking, const Decimal& oscillator, const Conditions& con
         const bool frequency = error.kind() == Kind::Frequency;
         if (!error.computed()) {
             asking.Fail(
-                Failure::From(error, Failure::Of::Value, frequency ? Field::Frequency : given),
-                asking.quoted());
+                Failure::From(error, Failure::Of::Value, frequency ? Field::Frequency : given));
         }
         asking.Fail(Failure::From(
                         error, frequency ? Failure::Of::FrequencyForParts : Failure::Of::SolvedPart)
-                        .With(given),
-                    asking.quoted());
+                        .With(given));
     }
     PartAnswer answer{part, other.value, series, oscillator, conditions, solution, {}};
     for (Warning& warning : PartWarnings(answer)) {
@@ -143,7 +141,7 @@ PairsAnswer Pairs(Asking& asking, const Decimal& oscillator, const Conditions& c
     try {
         pairs = SolvePairs(oscillator, search, conditions.constant, conditions.tolerances);
     } catch (const Error& error) {
-        asking.Fail(Failure::From(error, Failure::Of::FrequencyForParts), asking.quoted());
+        asking.Fail(Failure::From(error, Failure::Of::FrequencyForParts));
     }
     return {oscillator, search,           defaultBounds,
             conditions, std::move(pairs), std::move(asking.warnings())};
@@ -164,11 +162,10 @@ Outcome<FrequencyAnswer> AskFrequency(const Asked& asked) {
             frequency = FrequencySpread(rt.value, ct, conditions.constant, conditions.tolerances);
         } catch (const Error& error) {
             if (error.computed()) {
-                asking.Fail(Failure::From(error, Failure::Of::FrequencyOfParts), asking.quoted());
+                asking.Fail(Failure::From(error, Failure::Of::FrequencyOfParts));
             }
             asking.Fail(Failure::From(error, Failure::Of::Value,
-                                      error.kind() == Kind::Resistance ? Field::Rt : Field::Ct),
-                        asking.quoted());
+                                      error.kind() == Kind::Resistance ? Field::Rt : Field::Ct));
         }
         using Of = Warning::Of;
         asking.WarnIf(WarningIfOutside(Of::Part, Kind::Resistance, Figure::Of(rt.value)));

@@ -83,7 +83,7 @@ Decimal Asking::ValueOf(Field field, Kind kind) {
     try {
         CheckValue(value, kind);
     } catch (const Error& error) {
-        Fail(Failure::From(error, Failure::Of::Value, field), quoted_);
+        Fail(Failure::From(error, Failure::Of::Value, field));
     }
     return value;
 }

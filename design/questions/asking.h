@@ -32,7 +32,6 @@ public:
     const Asked& asked() const { return asked_; }
     bool Has(Field field) const { return asked_.Has(field); }
     std::vector<Warning>& warnings() { return warnings_; }
-    const std::vector<Quoted>& quoted() const { return quoted_; }
 
     // The refusals, each ending the question (Stop) with the warnings so far
     // and, unless it has its own, the texts quoted so far.
@@ -42,8 +41,9 @@ public:
     // A text that is no value of its field.
     [[noreturn]] void Refused(Refusal::Why why, Field field, const std::string& typed,
                               Kind kind = Kind::Frequency);
-    // What the calculation cannot take, quoting `quoted`.
-    [[noreturn]] void Fail(const Failure& failure, std::vector<Quoted> quoted);
+    // What the calculation cannot take, quoting `quoted` (by default the
+    // texts quoted so far).
+    [[noreturn]] void Fail(const Failure& failure, std::vector<Quoted> quoted = {});
 
     // The field's text, none when it is not given; refused when longer than
     // kMaxTextLength characters.

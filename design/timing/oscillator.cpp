@@ -126,30 +126,24 @@ std::string_view ConstantText(Constant constant) {
 
 namespace {
 
-// Each constant's value, read once from its text: exactly, and as the
-// calculator reads the text (for 1.1 the extended value nearest it).
-struct ConstantValues {
-    Decimal exact;
-    calc::Extended extended;
-};
-const ConstantValues& ValuesOf(Constant constant) {
-    static const auto values = [] {
-        std::array<ConstantValues, kConstants.size()> read;
-        for (const Constant each : kConstants) {
-            const Decimal exact = *ParseNumber(ConstantText(each));
-            read[static_cast<std::size_t>(each)] = {
-                exact, calc::ExtendedFromDigits(exact.Digits(), exact.Exponent())};
-        }
-        return read;
-    }();
-    return values[static_cast<std::size_t>(constant)];
+// Each constant's digits, as the build writes them from its text.
+const defaults::DecimalDigits& DigitsOf(Constant constant) {
+    return defaults::kConstantDigits[static_cast<std::size_t>(constant)];
 }
 
 }  // namespace
 
-const Decimal& ConstantValue(Constant constant) { return ValuesOf(constant).exact; }
+const Decimal& ConstantValue(Constant constant) {
+    static const std::array<Decimal, kConstants.size()> values = {
+        Decimal(DigitsOf(Constant::OnePointOne).digits, DigitsOf(Constant::OnePointOne).exponent),
+        Decimal(DigitsOf(Constant::One).digits, DigitsOf(Constant::One).exponent)};
+    return values[static_cast<std::size_t>(constant)];
+}
 
-calc::Extended Numerator(Constant constant) { return ValuesOf(constant).extended; }
+// As the calculator reads the text: for 1.1 the extended value nearest it.
+calc::Extended Numerator(Constant constant) {
+    return calc::ExtendedFromDigits(DigitsOf(constant).digits, DigitsOf(constant).exponent);
+}
 
 void CheckValue(const Decimal& value, Kind kind) {
     if (value.IsZero()) {

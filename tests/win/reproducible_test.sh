@@ -27,10 +27,12 @@ cmake -S "$work/elsewhere/tl494" -B "$work/other-build" -G Ninja \
 cmake --build "$work/other-build" --target tl494 tl494-calc >"$work/build.log" 2>&1 ||
     { tail -n 30 "$work/build.log" >&2; exit 1; }
 
+# strip writes the time it runs into the PE header (so two strips a second
+# apart differ) unless SOURCE_DATE_EPOCH gives it one.
 failed=0
 for program in win/tl494.exe cli/tl494-calc.exe; do
-    "$strip" -o "$work/ours.exe" "$build/$program"
-    "$strip" -o "$work/theirs.exe" "$work/other-build/$program"
+    SOURCE_DATE_EPOCH=0 "$strip" -o "$work/ours.exe" "$build/$program"
+    SOURCE_DATE_EPOCH=0 "$strip" -o "$work/theirs.exe" "$work/other-build/$program"
     if cmp -s "$work/ours.exe" "$work/theirs.exe"; then
         echo "ok - $(basename "$program"): the same $(stat -c %s "$work/ours.exe") bytes from both folders"
     else
