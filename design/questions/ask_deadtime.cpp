@@ -62,8 +62,8 @@ void ReadWay(Asking& asking, DeadTimeQuestion& question) {
         }
     } else if (asking.Has(Field::Duty)) {
         question.by = By::Duty;
-        const std::string text = asking.Given(Field::Duty);
-        const auto duty = asking.PercentOf(Field::Duty);
+        const std::string& text = asking.Given(Field::Duty);
+        const auto duty = asking.PercentOf(text);
         if (!duty || *duty > Decimal::FromUnsigned(100)) {
             asking.Refused(Refusal::Why::NotDuty, Field::Duty, text);
         }

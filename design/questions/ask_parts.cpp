@@ -86,38 +86,26 @@ PartAnswer Part(Asking& asking, const Decimal& oscillator, const Conditions& con
 
 // A bound of the pairs: the field's value, else the recommended range's.
 Decimal Bound(Asking& asking, Field field, Kind kind, const Decimal& fallback) {
-    if (!asking.Has(field)) {
-        return fallback;
+    return asking.Has(field) ? asking.ValueOf(field, kind) : fallback;
+}
+
+// A bound given outside the recommended range is warned of.
+void WarnOfBound(Asking& asking, Field field, Kind kind, const Decimal& bound) {
+    if (asking.Has(field)) {
+        asking.WarnIf(WarningIfOutside(Warning::Of::Bound, kind, Figure::Of(bound), field));
     }
-    const Decimal bound = asking.NotationOf(field, kind).value;
-    try {
-        CheckValue(bound, kind);
-    } catch (const Error& error) {
-        Quoted quoted{field, *asking.asked().Text(field)};
-        asking.Fail(Failure::From(error, Failure::Of::Value, field), {quoted});
-    }
-    return bound;
 }
 
 Range Bounds(Asking& asking, Field low, Field high, Kind kind) {
     const Range recommended = *RecommendedRange(kind);
-    const Range range{Bound(asking, low, kind, recommended.low),
-                      Bound(asking, high, kind, recommended.high)};
+    Range range{Bound(asking, low, kind, recommended.low),
+                Bound(asking, high, kind, recommended.high)};
     if (range.low > range.high) {
-        Refusal refusal;
-        refusal.why = Refusal::Why::BoundsCrossed;
-        refusal.field = low;
-        refusal.other = asking.Has(high) ? std::optional<Field>(high) : std::nullopt;
-        refusal.kind = kind;
-        refusal.low = range.low;
-        refusal.high = range.high;
-        asking.Refuse(std::move(refusal));
+        asking.RefuseCrossed(low, asking.Has(high) ? std::optional<Field>(high) : std::nullopt,
+                             kind, range);
     }
-    for (const auto& [field, bound] : {std::pair{low, range.low}, std::pair{high, range.high}}) {
-        if (asking.Has(field)) {
-            asking.WarnIf(WarningIfOutside(Warning::Of::Bound, kind, Figure::Of(bound), field));
-        }
-    }
+    WarnOfBound(asking, low, kind, range.low);
+    WarnOfBound(asking, high, kind, range.high);
     return range;
 }
 

@@ -46,6 +46,17 @@ void Asking::Refused(Refusal::Why why, Field field, const std::string& typed, Ki
     Refuse(std::move(refusal));
 }
 
+void Asking::RefuseCrossed(Field low, std::optional<Field> high, Kind kind, const Range& range) {
+    Refusal refusal;
+    refusal.why = Refusal::Why::BoundsCrossed;
+    refusal.field = low;
+    refusal.other = high;
+    refusal.kind = kind;
+    refusal.low = range.low;
+    refusal.high = range.high;
+    Refuse(std::move(refusal));
+}
+
 void Asking::Fail(const Failure& failure, std::vector<Quoted> quoted) {
     Refusal refusal;
     refusal.why = Refusal::Why::Failed;
@@ -88,12 +99,8 @@ Decimal Asking::ValueOf(Field field, Kind kind) {
     return value;
 }
 
-std::optional<Decimal> Asking::PercentOf(Field field) {
-    const std::string* text = Text(field);
-    if (text == nullptr) {
-        return std::nullopt;
-    }
-    return asked_.reading ? ParsePercent(*text, *asked_.reading) : ParsePercent(*text);
+std::optional<Decimal> Asking::PercentOf(const std::string& text) const {
+    return asked_.reading ? ParsePercent(text, *asked_.reading) : ParsePercent(text);
 }
 
 Decimal Asking::ToleranceOf(Field field) {
@@ -101,7 +108,7 @@ Decimal Asking::ToleranceOf(Field field) {
     if (text == nullptr) {
         return {};
     }
-    const auto percent = PercentOf(field);
+    const auto percent = PercentOf(*text);
     if (!percent || *percent >= Decimal::FromUnsigned(kToleranceLimitPercent)) {
         Refused(Refusal::Why::NotTolerance, field, *text);
     }

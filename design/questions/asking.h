@@ -41,6 +41,9 @@ public:
     // A text that is no value of its field.
     [[noreturn]] void Refused(Refusal::Why why, Field field, const std::string& typed,
                               Kind kind = Kind::Frequency);
+    // The bound `low` above `high` (none: the recommended maximum).
+    [[noreturn]] void RefuseCrossed(Field low, std::optional<Field> high, Kind kind,
+                                    const Range& range);
     // What the calculation cannot take, quoting `quoted` (by default the
     // texts quoted so far).
     [[noreturn]] void Fail(const Failure& failure, std::vector<Quoted> quoted = {});
@@ -55,8 +58,8 @@ public:
     Notation NotationOf(Field field, Kind kind);
     // That, and a value the calculation takes.
     Decimal ValueOf(Field field, Kind kind);
-    // The field read in percent; none when not given or no percentage.
-    std::optional<Decimal> PercentOf(Field field);
+    // A text of a field read in percent; none for no percentage.
+    std::optional<Decimal> PercentOf(const std::string& text) const;
     // A tolerance below the limit, none (0) without one given.
     Decimal ToleranceOf(Field field);
     // The series of `own`, else of `both`, else `fallback`.
