@@ -40,7 +40,7 @@ std::string Figure(const design::Decimal& value, design::Kind kind) {
 }
 
 std::string RecommendedText(design::Kind kind) {
-    const design::Range recommended = *design::RecommendedRange(kind);
+    const design::Range& recommended = *design::RecommendedRange(kind);
     return Figure(recommended.low, kind) + " to " + Figure(recommended.high, kind);
 }
 

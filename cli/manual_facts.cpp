@@ -42,7 +42,7 @@ std::string Percent(const design::Decimal& share) {
 }
 
 std::string Range(design::Kind kind) {
-    const design::Range range = *design::RecommendedRange(kind);
+    const design::Range& range = *design::RecommendedRange(kind);
     return Value(range.low, kind) + " to " + Value(range.high, kind);
 }
 

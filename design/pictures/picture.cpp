@@ -509,7 +509,7 @@ struct ChartAxes {
 
 // The decade values of CT in its recommended range.
 std::vector<Decimal> CtDecades() {
-    const Range cts = *RecommendedRange(Kind::Capacitance);
+    const Range& cts = *RecommendedRange(Kind::Capacitance);
     std::vector<Decimal> decades;
     for (int power = -15; power <= 0; ++power) {
         const Decimal value("1", power);
@@ -573,8 +573,8 @@ ChartText ChartTextOf(const Renderer& r, const Decimal& oscillator, const Condit
                       const std::vector<Decimal>& decades, const std::vector<Decimal>& named,
                       const std::vector<std::string>& markTexts) {
     const PictureWords& pw = PictureWordsOf(r.style().language);
-    const Range rts = *RecommendedRange(Kind::Resistance);
-    const Range band = *RecommendedRange(Kind::Frequency);
+    const Range& rts = *RecommendedRange(Kind::Resistance);
+    const Range& band = *RecommendedRange(Kind::Frequency);
     ChartText text;
     const std::string constant = r.Localised(std::string(ConstantText(conditions.constant)));
     text.title = Fill(pw.picChartTitle, {{"constant", constant}});

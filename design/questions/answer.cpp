@@ -12,7 +12,7 @@ Decimal OutputFrequency(const Decimal& oscillator) { return oscillator * Decimal
 
 std::optional<Warning> WarningIfOutside(Warning::Of of, Kind kind, const Figure& value,
                                         std::optional<Field> field, bool pushPull) {
-    const Range range = *RecommendedRange(kind);
+    const Range& range = *RecommendedRange(kind);
     if (!value.negative && range.Contains(value.magnitude)) {
         return std::nullopt;
     }

@@ -97,7 +97,7 @@ void WarnOfBound(Asking& asking, Field field, Kind kind, const Decimal& bound) {
 }
 
 Range Bounds(Asking& asking, Field low, Field high, Kind kind) {
-    const Range recommended = *RecommendedRange(kind);
+    const Range& recommended = *RecommendedRange(kind);
     Range range{Bound(asking, low, kind, recommended.low),
                 Bound(asking, high, kind, recommended.high)};
     if (range.low > range.high) {

@@ -2,19 +2,22 @@
 
 namespace design {
 
-std::optional<Range> RecommendedRange(Kind kind) {
+const Range* RecommendedRange(Kind kind) {
+    static const Range rt{Decimal("18", 2), Decimal("5", 5)};
+    static const Range ct{Decimal("47", -11), Decimal("1", -5)};
+    static const Range frequency{Decimal("1", 3), Decimal("3", 5)};
     switch (kind) {
         case Kind::Resistance:
-            return Range{Decimal("18", 2), Decimal("5", 5)};
+            return &rt;
         case Kind::Capacitance:
-            return Range{Decimal("47", -11), Decimal("1", -5)};
+            return &ct;
         case Kind::Frequency:
-            return Range{Decimal("1", 3), Decimal("3", 5)};
+            return &frequency;
         case Kind::Time:
         case Kind::Voltage:
             break;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 namespace datasheet {

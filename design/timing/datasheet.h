@@ -5,8 +5,6 @@
 // here.
 #pragma once
 
-#include <optional>
-
 #include "design/core/decimal.h"
 #include "design/core/kind.h"
 #include "design/core/range.h"
@@ -15,8 +13,8 @@ namespace design {
 
 // The recommended operating conditions (TI 7.3, onsemi's table of them):
 // RT 1.8 kΩ to 500 kΩ, CT 0.47 nF to 10 µF, the oscillator's frequency
-// 1 kHz to 300 kHz. None for a time or a voltage.
-std::optional<Range> RecommendedRange(Kind kind);
+// 1 kHz to 300 kHz. None (nullptr) for a time or a voltage.
+const Range* RecommendedRange(Kind kind);
 
 namespace datasheet {
 

@@ -397,7 +397,7 @@ std::string Renderer::Failed(bool outOfMemory) const {
 }
 
 std::string Renderer::WarningText(const Warning& warning, const FieldNames* names) const {
-    const Range range = *RecommendedRange(warning.kind);
+    const Range& range = *RecommendedRange(warning.kind);
     const std::string value = Value(warning.value, warning.kind);
     const std::string low = Value(range.low, warning.kind);
     const std::string high = Value(range.high, warning.kind);
