@@ -10,7 +10,8 @@
 # includes.
 #   cmake -DSITE=... -DSOURCES=a;b -DWASM=.../tl494.wasm -DLATER=c;d -DVERSION=0.1
 #         -DAUTHOR_ICQ=... -DAUTHOR_EMAIL=... -DPOLICY=.../content-security-policy.txt
-#         -DPOLICY_HEADER=.../content-security-policy.conf -DMAX_TEXT_LENGTH=64 -P site.cmake
+#         -DPOLICY_HEADER=.../content-security-policy.conf -DMAX_TEXT_LENGTH=64
+#         [-DESBUILD=esbuild] -P site.cmake
 # A server may be serving SITE meanwhile: the files are written into a
 # sibling folder first, and each then replaces its old copy in one rename
 # (the whole folder is renamed when there is none yet), so that a request
@@ -99,6 +100,14 @@ foreach(template IN LISTS templates)
         configure_file(${template} ${stage}/sw.js @ONLY)
     endif()
 endforeach()
+# Minified where ESBUILD is given (the build gives it), as app.js is: every
+# first visit fetches the worker.
+if(DEFINED ESBUILD AND EXISTS ${stage}/sw.js)
+    execute_process(COMMAND ${ESBUILD} ${stage}/sw.js --minify --charset=utf8 --log-level=warning
+                            --outfile=${stage}/sw.min.js
+                    COMMAND_ERROR_IS_FATAL ANY)
+    file(RENAME ${stage}/sw.min.js ${stage}/sw.js)
+endif()
 
 # gzip -9 and Brotli (quality 11) copies, each kept only where it is smaller.
 file(GLOB names RELATIVE ${stage} ${stage}/*)

@@ -52,7 +52,7 @@ function rebuild(copy, mark, { keepDate = false } = {}) {
     const worker = join(copy, 'sw.js');
     const script = readFileSync(worker, 'utf8');
     const version = createHash('sha256').update(mark).digest('hex').slice(0, 16);
-    const rebuilt = script.replace(/'[0-9a-f]{16}'/, `'${version}'`);
+    const rebuilt = script.replace(/(['"])[0-9a-f]{16}\1/, `'${version}'`);
     assert.notEqual(rebuilt, script, 'sw.js has no version to change');
     writeFileSync(worker, rebuilt);
     for (const copy of ['gz', 'br']) {  // the server would send the old ones
@@ -64,9 +64,10 @@ function rebuild(copy, mark, { keepDate = false } = {}) {
 // The files the service worker keeps once the page first asks for them (or
 // opens under it), as the built worker names them.
 const laterFiles = (() => {
-    const listed = readFileSync(join(siteDir, 'sw.js'), 'utf8').match(/const later = \[([^\]]*)\]/);
+    // The worker as built is minified: `later=["…"]`, or `const later = ['…']`.
+    const listed = readFileSync(join(siteDir, 'sw.js'), 'utf8').match(/\blater ?= ?\[([^\]]*)\]/);
     assert.ok(listed, 'sw.js names no later files');
-    return [...listed[1].matchAll(/'([^']+)'/g)].map((found) => found[1]);
+    return [...listed[1].matchAll(/['"]([^'"]+)['"]/g)].map((found) => found[1]);
 })();
 
 // The addresses on the server of the files a copy keeps as it installs:

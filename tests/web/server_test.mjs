@@ -9,7 +9,7 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import {
-    cpSync, mkdirSync, readFileSync, renameSync, rmSync, statSync, symlinkSync, writeFileSync,
+    cpSync, existsSync, mkdirSync, readFileSync, renameSync, rmSync, statSync, symlinkSync, writeFileSync,
 } from 'node:fs';
 import { connect } from 'node:net';
 import { networkInterfaces } from 'node:os';
@@ -223,7 +223,8 @@ test('the .br copy goes to a client that accepts br, the .gz one to one that acc
         for (const [accepted, copy] of cases) {
             const response = await request(`/${name}`,
                 { headers: accepted === null ? {} : { 'Accept-Encoding': accepted } });
-            const what = `${name} with Accept-Encoding: ${accepted}`;
+            const what = `${name} with Accept-Encoding: ${accepted} (copies beside it: ${
+                ['br', 'gz'].filter((kind) => existsSync(join(site, `${name}.${kind}`))).join(', ') || 'none'})`;
             assert.equal(response.status, 200, what);
             assert.equal(response.header('content-encoding'), copy ?? undefined, what);
             const sent = { br: `${name}.br`, gzip: `${name}.gz` }[copy] ?? name;
