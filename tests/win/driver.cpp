@@ -966,10 +966,31 @@ void ErrorBoxCopy(const Setting& setting) {
     keys[2].ki.dwFlags = KEYEVENTF_KEYUP;
     keys[3].ki.wVk = VK_CONTROL;
     keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    // The keys go to the foreground window: the box, once the window
+    // manager has made it so (under load that comes a while after).
     SetForegroundWindow(box);
+    WaitFor("the error box to be the foreground window",
+            [&] { return GetForegroundWindow() == box; });
     SendInput(4, keys, sizeof(INPUT));
     const std::wstring whole = L"'" + long_ + L"' is not a valid floating point value.";
-    WaitFor("Ctrl+C to copy the whole message", [&] { return ClipboardText() == whole; });
+    // Under load a late focus event may take the keys to another window:
+    // the box is made the foreground again and the keys sent again every 2 s
+    // until the clipboard holds the message (a copy more changes nothing).
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    auto sent = std::chrono::steady_clock::now();
+    for (std::wstring copied = ClipboardText(); copied != whole; copied = ClipboardText()) {
+        if (std::chrono::steady_clock::now() - sent > std::chrono::seconds(2)) {
+            SetForegroundWindow(box);
+            SendInput(4, keys, sizeof(INPUT));
+            sent = std::chrono::steady_clock::now();
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            Fail("waited " + std::to_string(kPatience.count()) +
+                 " s for Ctrl+C to copy the whole message; the clipboard holds " +
+                 std::to_string(copied.size()) + " characters: " + Shown(copied.substr(0, 80)));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     program.CloseBox();
 }
 
