@@ -39,6 +39,20 @@ int Usage(const Console& console, const std::string& message) {
     return kUsageError;
 }
 
+// The tool's one short option is -h: an argument such as "-hello" (before
+// any "--") is an unknown option, where CLI11 would read -h -e -l -l -o and
+// print the help, even with --json.
+void RefuseGroupedHelp(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        if (argument == "--") {
+            return;
+        }
+        if (argument.size() > 2 && argument[0] == '-' && argument[1] == 'h') {
+            RefuseExtras({argument}, false);
+        }
+    }
+}
+
 // The recommended ranges, in ASCII as help texts are, and the exit statuses.
 std::string Footer() {
     return "Recommended ranges: RT " + RecommendedText(design::Kind::Resistance) + ", CT " +
@@ -91,6 +105,11 @@ int Commands(const std::vector<std::string>& arguments, const Console& console) 
     deadtimeCommand->allow_extras();
     const DeadTimeOptions deadtime(deadtimeCommand);
 
+    try {
+        RefuseGroupedHelp(arguments);
+    } catch (const UsageError& error) {
+        return Usage(console, error.what());
+    }
     try {
         // CLI11 takes the arguments last first.
         app.parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));

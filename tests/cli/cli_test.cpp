@@ -487,6 +487,13 @@ std::vector<Row> Rows() {
          2,
          {},
          {"tl494-calc: unknown option '--bogus'\n"}},
+        // "-hello" is no -h: neither the help nor, with --json, any output.
+        {"OptionBeginningWithHIsNoHelp",
+         {"freq", "-hello", "10n", "--json"},
+         2,
+         {},
+         {"tl494-calc: unknown option '-hello'\n"},
+         {"Usage:"}},
         {"UnknownCommandIsNamed",
          {"bogus"},
          2,
