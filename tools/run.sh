@@ -18,8 +18,14 @@ if [[ "${1:-}" == "--web" ]]; then
             *) echo "run: unknown option $1 (--web takes --host ADDRESS and --port PORT)" >&2; exit 2 ;;
         esac
     done
-    listen=$host:$port
-    [[ "$host" != *:* ]] || listen="[$host]:$port"
+    # They go into nginx's configuration: an address or a host name, and a
+    # port number, nothing else.
+    [[ "$host" =~ ^[A-Za-z0-9.:-]+$ ]] ||
+        { echo "run: --host '$host' is no address (letters, digits, '.', ':' and '-' only)" >&2; exit 2; }
+    [[ "$port" =~ ^[0-9]{1,5}$ ]] && ((10#$port >= 1 && 10#$port <= 65535)) ||
+        { echo "run: --port '$port' is no port (1 to 65535)" >&2; exit 2; }
+    listen=$host:$((10#$port))
+    [[ "$host" != *:* ]] || listen="[$host]:$((10#$port))"
     bash tools/setup.sh web
     cmake --preset web >/dev/null
     cmake --build --preset web -j "$(nproc)" --target tl494_site

@@ -23,3 +23,20 @@ output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM PATH="$work/bin:$P
 [[ "$output" =~ ^run:\ no\ display.*DISPLAY.*WAYLAND_DISPLAY ]] || fail "'$output' names no display"
 [[ ! -e "$work/called" ]] || fail "it ran $(sort -u "$work/called" | tr '\n' ' ')before finding no display"
 echo "ok: $output"
+
+# --web's address and port go into nginx's configuration: anything but an
+# address or a port is refused, before anything is installed or built.
+refused=(--host '127.0.0.1;evil' --host 'a}b' --host 'x y' --host '' --port '80;' --port 0
+         --port 65536 --port 12a)
+for ((i = 0; i < ${#refused[@]}; i += 2)); do
+    option=${refused[i]} value=${refused[i + 1]}
+    rm -f "$work/called"
+    status=0
+    output=$(PATH="$work/bin:$PATH" bash "$source/tools/run.sh" --web "$option" "$value" 2>&1) ||
+        status=$?
+    [[ $status -eq 2 ]] || fail "--web $option '$value': exit code $status, not 2: $output"
+    [[ "$output" =~ ^run:\ $option ]] || fail "--web $option '$value': '$output'"
+    [[ ! -e "$work/called" ]] ||
+        fail "--web $option '$value' ran $(sort -u "$work/called" | tr '\n' ' ')"
+done
+echo "ok: --web refuses an address or port that is none"
