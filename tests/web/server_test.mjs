@@ -123,7 +123,7 @@ test('each file goes out whole, with its type', async () => {
     }
 });
 
-test('every response has the policy with frame-ancestors, nosniff and no-cache, once each', async () => {
+test('every response has the policy with frame-ancestors, nosniff, no referrer and no-cache, once each', async () => {
     // The page's own policy, as its <meta> has it, and what only a header can say.
     const meta = file('index.html').toString().match(/http-equiv="Content-Security-Policy" content="([^"]+)"/);
     assert.ok(meta, 'the page has its policy in a <meta>');
@@ -148,9 +148,20 @@ test('every response has the policy with frame-ancestors, nosniff and no-cache, 
         assert.equal(response.status, status, what);
         assert.deepEqual(response.headers['content-security-policy'], [policy], what);
         assert.deepEqual(response.headers['x-content-type-options'], ['nosniff'], what);
+        assert.deepEqual(response.headers['referrer-policy'], ['no-referrer'], what);
         assert.deepEqual(response.headers['cache-control'], ['no-cache'], what);
         assert.equal(response.header('server'), 'nginx', `${what}: no version`);
     }
+});
+
+test('one byte range is sent as asked, several get the whole file', async () => {
+    const whole = file('tl494-32.png');
+    const one = await request('/tl494-32.png', { headers: { Range: 'bytes=1-8' } });
+    assert.equal(one.status, 206);
+    assert.ok(one.body.equals(whole.subarray(1, 9)), 'bytes 1 to 8');
+    const several = await request('/tl494-32.png', { headers: { Range: 'bytes=0-0,2-2,4-4' } });
+    assert.equal(several.status, 200);
+    assert.ok(several.body.equals(whole), 'the whole file');
 });
 
 test('nothing outside the folder is reached by the path', async () => {
