@@ -53,9 +53,20 @@ Ratio Whole(const Decimal& value) { return {value, One()}; }
 // τ × ln(ratio) in seconds, for τ and the ratio exact.
 Figure TimesLog(const Ratio& tau, const Ratio& ratio) {
     const double log = NaturalLog(ToDouble(ratio));
-    const double seconds = calc::RoundToDouble(
-        calc::Multiply(calc::Extended::FromDouble(ToDouble(tau)), calc::Extended::FromDouble(log)));
-    return Figure::Of(std::max(seconds, 0.0));
+    if (!(log > 0)) {
+        return Figure::Of(0.0);
+    }
+    const double tauSeconds = ToDouble(tau);
+    if (std::isfinite(tauSeconds)) {
+        const double seconds = calc::RoundToDouble(calc::Multiply(
+            calc::Extended::FromDouble(tauSeconds), calc::Extended::FromDouble(log)));
+        if (std::isfinite(seconds)) {
+            return Figure::Of(seconds);
+        }
+    }
+    // Beyond a double (a τ of 1E306 F through 1 kΩ): τ exactly, times the
+    // logarithm.
+    return Figure{Ratio{tau.numerator * Decimal::FromDouble(log), tau.denominator}, false};
 }
 
 // The divider with each resistor moved by `share` (a fraction), up or down.

@@ -603,6 +603,14 @@ std::vector<Row> Rows() {
          2,
          {},
          {"a soft start needs the divider"}},
+        // τ = 1 kΩ × 1E306 F is beyond a double: written exactly, not an
+        // internal error.
+        {"ASoftStartBeyondADoubleIsAnAnswer",
+         {"deadtime", "--r2", "1k", "--css", "1e306"},
+         0,
+         {"(\xCF\x84 = 1E309 s): the outputs begin at 5.48181E308 s typical",
+          "the dead time settles by 5.116E309 s"},
+         {}},
         {"AVoltageThatIsNone",
          {"deadtime", "--dtc", "x"},
          2,
