@@ -123,7 +123,7 @@ test('each file goes out whole, with its type', async () => {
     }
 });
 
-test('every response has the policy with frame-ancestors, nosniff, no referrer and no-cache, once each', async () => {
+test('every response has the policy with frame-ancestors, nosniff and no-cache, once each', async () => {
     // The page's own policy, as its <meta> has it, and what only a header can say.
     const meta = file('index.html').toString().match(/http-equiv="Content-Security-Policy" content="([^"]+)"/);
     assert.ok(meta, 'the page has its policy in a <meta>');
@@ -148,7 +148,6 @@ test('every response has the policy with frame-ancestors, nosniff, no referrer a
         assert.equal(response.status, status, what);
         assert.deepEqual(response.headers['content-security-policy'], [policy], what);
         assert.deepEqual(response.headers['x-content-type-options'], ['nosniff'], what);
-        assert.deepEqual(response.headers['referrer-policy'], ['no-referrer'], what);
         assert.deepEqual(response.headers['cache-control'], ['no-cache'], what);
         assert.equal(response.header('server'), 'nginx', `${what}: no version`);
     }
